@@ -1,0 +1,239 @@
+#include "base/FileCopy.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <filesystem>
+
+#include "base/AtomicFile.h"
+#include "base/EFileCreate.h"
+#include "base/EFileOpen.h"
+
+namespace zendal {
+
+namespace {
+
+constexpr std::size_t kBlockSize = 65536;
+
+// A file descriptor closed with the object.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, reporting the result (a delayed write error shows here).
+    bool Close() {
+        int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+// Reads up to size bytes; 0 at the end; -1 with errno on a read error.
+ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
+    ssize_t n;
+    do {
+        n = ::read(fd, buffer, size);
+    } while (n < 0 && errno == EINTR);
+    return n;
+}
+
+bool WriteAll(int fd, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, bytes, size);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            if (n == 0) {
+                errno = ENOSPC;
+            }
+            return false;
+        }
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The source, open for reading, with the size it had when opened.
+struct Source {
+    explicit Source(const std::string& path)
+        : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), name(path) {
+        struct stat st;
+        if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) {
+            throw EFileOpen(path);
+        }
+        size = static_cast<std::uintmax_t>(st.st_size);
+        mode = st.st_mode & 0777;
+    }
+    // Hands every block to put; throws EFileOpen on a read error and when the bytes read are
+    // not the size the file had (it changed meanwhile).
+    template <typename Put>
+    void Pass(Put put) {
+        std::array<char, kBlockSize> buffer;
+        std::uintmax_t total = 0;
+        for (ssize_t n; (n = ReadSome(fd.get(), buffer.data(), buffer.size())) != 0;) {
+            if (n < 0) {
+                throw EFileOpen(name);
+            }
+            put(buffer.data(), static_cast<std::size_t>(n));
+            total += static_cast<std::uintmax_t>(n);
+        }
+        if (total != size) {
+            throw EFileOpen(name);
+        }
+    }
+
+    Descriptor fd;
+    std::string name;
+    std::uintmax_t size = 0;
+    mode_t mode = 0;
+};
+
+// A new file without a name in folder (O_TMPFILE), else a hidden temporary one there; the
+// temporary path is empty for the former.
+int OpenUnnamed(const std::string& folder, std::string& temporary) {
+    temporary.clear();
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        return fd;
+    }
+    temporary = folder + "/.zendal-copy.XXXXXX";
+    fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        temporary.clear();
+    }
+    return fd;
+}
+
+// Gives the complete file its name, unless a file has that name already (EEXIST).
+int LinkAs(int fd, const std::string& temporary, const std::string& name) {
+    int result = temporary.empty()
+                     ? ::linkat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(fd)).c_str(), AT_FDCWD,
+                                name.c_str(), AT_SYMLINK_FOLLOW)
+                     : ::link(temporary.c_str(), name.c_str());
+    return result == 0 ? 0 : errno;
+}
+
+// Reads exactly size bytes unless the file ends first; returns how many were read, or -1.
+ssize_t ReadFull(int fd, char* buffer, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = ReadSome(fd, buffer + done, size - done);
+        if (n < 0) {
+            return -1;
+        }
+        if (n == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+// Whether the first length bytes of the two files are the same.
+bool StartsAlike(const std::string& a, const std::string& b, std::uintmax_t length) {
+    Descriptor left(::open(a.c_str(), O_RDONLY | O_CLOEXEC));
+    Descriptor right(::open(b.c_str(), O_RDONLY | O_CLOEXEC));
+    if (left.get() < 0 || right.get() < 0) {
+        return false;
+    }
+    std::array<char, kBlockSize> one;
+    std::array<char, kBlockSize> two;
+    while (length > 0) {
+        const auto want = static_cast<std::size_t>(std::min<std::uintmax_t>(length, kBlockSize));
+        const auto wanted = static_cast<ssize_t>(want);
+        if (ReadFull(left.get(), one.data(), want) != wanted ||
+            ReadFull(right.get(), two.data(), want) != wanted ||
+            !std::equal(one.begin(), one.begin() + wanted, two.begin())) {
+            return false;
+        }
+        length -= want;
+    }
+    return true;
+}
+
+}  // namespace
+
+void FileCopy::Over(const std::string& source, const std::string& target) {
+    Source in(source);
+    AtomicFile::Write(target, [&in](const AtomicFile::Sink& sink) {
+        in.Pass([&sink](const char* bytes, std::size_t size) { sink({bytes, size}); });
+    });
+    std::error_code error;
+    if (std::filesystem::file_size(target, error) != in.size || error) {
+        throw EFileCreate(target);
+    }
+}
+
+std::string FileCopy::ToFreeName(const std::string& source, const Namer& name) {
+    Source in(source);
+    const std::string first = name(1);
+    const std::string folder = std::filesystem::path(first).parent_path().string();
+    std::string temporary;
+    Descriptor out(OpenUnnamed(folder.empty() ? "." : folder, temporary));
+    if (out.get() < 0) {
+        throw EFileCreate(first, errno);
+    }
+    struct Cleanup {
+        const std::string& path;
+        ~Cleanup() {
+            if (!path.empty()) {
+                ::unlink(path.c_str());
+            }
+        }
+    } cleanup{temporary};
+    in.Pass([&](const char* bytes, std::size_t size) {
+        if (!WriteAll(out.get(), bytes, size)) {
+            throw EFileCreate(first, errno);
+        }
+    });
+    struct stat st;
+    if (::fstat(out.get(), &st) != 0 || static_cast<std::uintmax_t>(st.st_size) != in.size) {
+        throw EFileCreate(first, EIO);
+    }
+    // The copy is as private as its source (a page readable by its owner alone stays so).
+    if (::fchmod(out.get(), in.mode) != 0 || ::fsync(out.get()) != 0) {
+        throw EFileCreate(first, errno);
+    }
+    for (int k = 1;; ++k) {
+        std::string candidate = k == 1 ? first : name(k);
+        int error = LinkAs(out.get(), temporary, candidate);
+        if (error == 0) {
+            return candidate;
+        }
+        if (error != EEXIST) {
+            throw EFileCreate(candidate, error);
+        }
+    }
+}
+
+bool FileCopy::SameBytes(const std::string& a, const std::string& b) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(a, error);
+    return !error && std::filesystem::file_size(b, error) == size && !error &&
+           StartsAlike(a, b, size);
+}
+
+bool FileCopy::IsCutShortCopy(const std::string& part, const std::string& whole) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(part, error);
+    return !error && std::filesystem::file_size(whole, error) > size && !error &&
+           StartsAlike(part, whole, size);
+}
+
+}  // namespace zendal
