@@ -48,10 +48,10 @@ void EditDistanceWalk::Collect(const TDCTFile& file, const std::string& word, in
 
     while (true) {
         if (budget-- == 0) {
-            throw EDictionaryCorrupt();
+            throw EDictionaryCorrupt(file.FileName(), EDictionaryCorrupt::kBrokenGraph);
         }
         if (++seen[depth] > TDCTFile::kMaxSiblings) {
-            throw EDictionaryCorrupt();
+            throw EDictionaryCorrupt(file.FileName(), EDictionaryCorrupt::kBrokenGraph);
         }
         const std::uint32_t at = next[depth];
         const std::uint32_t node = file.ReadNode(at);

@@ -75,12 +75,13 @@ TDCTFile::TDCTFile(const std::string& path) : path_(path) {
         fileSize_ = static_cast<std::uint64_t>(info.st_size);
         if (ReadAt(fd_, path_, header_.data(), kHeaderSize, 0) < kHeaderSize ||
             !std::equal(Identification().begin(), Identification().end(), header_.begin())) {
-            throw EDictionaryCorrupt();
+            throw EDictionaryCorrupt(path_, EDictionaryCorrupt::kNotADictionary);
         }
         // A file without a root list, or with more nodes than a block number can reach.
         std::uint64_t nodes = (fileSize_ - kHeaderSize) / 4;
         if (nodes == 0 || nodes > kMaxNodes) {
-            throw EDictionaryCorrupt();
+            throw EDictionaryCorrupt(path_, nodes == 0 ? EDictionaryCorrupt::kTruncated
+                                                       : EDictionaryCorrupt::kBrokenGraph);
         }
         nodeCount_ = static_cast<std::uint32_t>(nodes);
         FindRankingSection();
@@ -121,14 +122,14 @@ void TDCTFile::LoadBlock(std::int16_t block) const {
         std::memcpy(block_.data(), mapping_ + offset, wanted);
     } else if (ReadAt(fd_, path_, block_.data(), wanted, offset) < wanted) {
         // The file shrank under us.
-        throw EDictionaryCorrupt();
+        throw EDictionaryCorrupt(path_, EDictionaryCorrupt::kTruncated);
     }
     cachedBlock_ = block;
 }
 
 std::uint32_t TDCTFile::ReadNode(std::uint32_t k) const {
     if (k < 1 || k > nodeCount_) {
-        throw EDictionaryCorrupt();
+        throw EDictionaryCorrupt(path_, EDictionaryCorrupt::kBrokenGraph);
     }
     if (mapping_ != nullptr) {
         // The system's file cache holds the blocks: read in place, without a copy.
@@ -144,7 +145,7 @@ std::uint32_t TDCTFile::ReadNode(std::uint32_t k) const {
 std::uint32_t TDCTFile::FindSibling(std::uint32_t first, char letter) const {
     for (std::uint32_t a = first, seen = 1;; ++a, ++seen) {
         if (seen > kMaxSiblings) {
-            throw EDictionaryCorrupt();
+            throw EDictionaryCorrupt(path_, EDictionaryCorrupt::kBrokenGraph);
         }
         std::uint32_t node = ReadNode(a);
         if (Letter(node) == letter) {
@@ -197,7 +198,7 @@ void TDCTFile::ReadBytes(std::uint64_t offset, void* buffer, std::size_t size) c
     if (mapping_ != nullptr) {
         std::memcpy(buffer, mapping_ + offset, size);
     } else if (ReadAt(fd_, path_, buffer, size, offset) < size) {
-        throw EDictionaryCorrupt();
+        throw EDictionaryCorrupt(path_, EDictionaryCorrupt::kTruncated);
     }
 }
 

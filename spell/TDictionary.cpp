@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/AsciiText.h"
+#include "base/FolderLock.h"
 #include "base/MessagePort.h"
 #include "spell/CodePage437.h"
 #include "spell/EDictionaryInUse.h"
@@ -20,12 +21,6 @@ std::atomic<bool> dictionaryExists{false};
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
     return AsciiText::Equals(a, b);
-}
-
-std::uintmax_t FileSizeOrZero(const std::string& path) {
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(path, error);
-    return error ? 0 : size;
 }
 
 // The form in which the word test looks a word up: cut to 50 characters, A to Z lower-cased,
@@ -84,10 +79,8 @@ bool TDictionary::LoadUserDictionary(const std::string& name) {
     userPath_ = hasFolder ? name : BesideFirstDictionary(name);
     std::error_code error;
     if (!std::filesystem::is_regular_file(userPath_, error)) {
-        userSizeAtLoad_ = 0;
         return false;
     }
-    userSizeAtLoad_ = FileSizeOrZero(userPath_);
     userWords_.Clear();
     userWords_.LoadFile(userPath_);
     return true;
@@ -145,9 +138,12 @@ void TDictionary::SaveUserDictionary() {
     if (userPath_.empty()) {
         return;  // no user dictionary was named
     }
+    // Under the folder's lock, the words that other programs saved meanwhile are read again
+    // and kept, and the whole list is written to a new file that then takes the name: no
+    // concurrent save loses a word, and no reader ever sees half a list.
+    FolderLock lock(std::filesystem::path(userPath_).parent_path().string());
     std::error_code error;
-    bool exists = std::filesystem::is_regular_file(userPath_, error);
-    if (exists && FileSizeOrZero(userPath_) != userSizeAtLoad_) {
+    if (std::filesystem::is_regular_file(userPath_, error)) {
         userWords_.LoadFile(userPath_);
     }
     userWords_.SaveFile(userPath_);

@@ -68,7 +68,6 @@ class TDictionary {
     std::vector<std::unique_ptr<TDCTFile>> files_;
     TWordList userWords_;
     std::string userPath_;
-    std::uintmax_t userSizeAtLoad_ = 0;
     bool changed_ = false;
     std::unique_ptr<TWordList> exclusions_;
 };

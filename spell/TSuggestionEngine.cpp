@@ -25,15 +25,16 @@ std::size_t ClampCount(int count) {
 // Counts the nodes that one walk reads and stops a walk that a crafted graph would keep busy.
 class WalkBudget {
   public:
-    explicit WalkBudget(const TDCTFile& file) : left_(file.WalkBudget()) {}
+    explicit WalkBudget(const TDCTFile& file) : file_(file), left_(file.WalkBudget()) {}
     void Spend(std::uint64_t units = 1) {
         if (left_ < units) {
-            throw EDictionaryCorrupt();
+            throw EDictionaryCorrupt(file_.FileName(), EDictionaryCorrupt::kBrokenGraph);
         }
         left_ -= units;
     }
 
   private:
+    const TDCTFile& file_;
     std::uint64_t left_;
 };
 
@@ -55,7 +56,7 @@ struct CompletionWalk {
             }
             budget.Spend();
             if (seen > TDCTFile::kMaxSiblings) {
-                throw EDictionaryCorrupt();
+                throw EDictionaryCorrupt(file.FileName(), EDictionaryCorrupt::kBrokenGraph);
             }
             std::uint32_t node = file.ReadNode(a);
             std::string letters = prefix + TDCTFile::Letter(node);
@@ -65,7 +66,7 @@ struct CompletionWalk {
             if (std::uint32_t child = TDCTFile::Child(node); child != 0) {
                 // No path of a sound graph is longer than the longest word.
                 if (keyLength + letters.size() >= TDCTFile::kMaxWordLength) {
-                    throw EDictionaryCorrupt();
+                    throw EDictionaryCorrupt(file.FileName(), EDictionaryCorrupt::kBrokenGraph);
                 }
                 if (!Enumerate(child, letters)) {
                     return false;
@@ -129,7 +130,7 @@ void TSuggestionEngine::CandidateWalk(TSuggestList& list, const TDCTFile& file,
         const std::size_t length = p.size();
         budget.Spend();
         if (++siblingsSeen[length] > TDCTFile::kMaxSiblings) {
-            throw EDictionaryCorrupt();
+            throw EDictionaryCorrupt(file.FileName(), EDictionaryCorrupt::kBrokenGraph);
         }
         std::uint32_t node = file.ReadNode(next[length]);
         p += TDCTFile::Letter(node);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "spell/TDCTCompiler.h"
 #include "support/TestSupport.h"
 
@@ -57,11 +59,37 @@ TEST_F(SpellCommandTest, AddSavesTheUserDictionary) {
     EXPECT_EQ(Spell({"ZENDAL"}).out, "ZENDAL\tok\n");
 }
 
+TEST_F(SpellCommandTest, ConcurrentAddsKeepEveryWord) {
+    home.Write("CUSTOM.DCT", "earlier\r\n");
+    std::vector<std::string> words;
+    for (char a = 'a'; words.size() < 30; ++a) {
+        words.push_back(std::string("zq") + a + "word");
+    }
+    std::vector<CliResult> results(words.size());
+    std::vector<std::thread> runs;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        runs.emplace_back([&, i] { results[i] = Spell({"--add", words[i]}); });
+    }
+    for (std::thread& run : runs) {
+        run.join();
+    }
+    for (const CliResult& result : results) {
+        EXPECT_EQ(result.status, 0) << result.err;
+    }
+    const std::string saved = ReadFile(home.Path() / "CUSTOM.DCT");
+    for (const std::string& word : words) {
+        EXPECT_NE(saved.find(word + "\r\n"), std::string::npos) << word;
+    }
+    EXPECT_NE(saved.find("earlier\r\n"), std::string::npos);
+    EXPECT_EQ(saved.size(), (words.size() + 1) * 9);
+}
+
 TEST_F(SpellCommandTest, DictionaryFailures) {
     home.Write("zendal.dct", "not a dictionary");
     auto result = Spell({"dog"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Dictionary Corrupt.\n");
+    EXPECT_EQ(result.err, "Dictionary Corrupt.\n" + (home.Path() / "zendal.dct").string() +
+                              ": not a Zendal dictionary file\n");
 
     std::filesystem::remove(home.Path() / "zendal.dct");
     std::filesystem::create_directory(home.Path() / "zendal.dct");  // seeding cannot replace it

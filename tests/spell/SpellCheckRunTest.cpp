@@ -336,7 +336,8 @@ TEST_F(SpellCheckRunTest, FileFailures) {
     messages.shown.clear();
     home.Write("zendal.dct", "not a dictionary");
     EXPECT_EQ(speller->CheckEdit(memo), 2);
-    EXPECT_EQ(messages.Texts(), Words{"Dictionary Corrupt."});
+    EXPECT_EQ(messages.Texts(), Words{"Dictionary Corrupt.\n" + home.Path().string() +
+                                      "/zendal.dct: not a Zendal dictionary file"});
     EXPECT_FALSE(speller->Running());
 }
 

@@ -87,7 +87,9 @@ TEST(TDCTFile, RejectsBadHeadersAndSizes) {
             TDCTFile file(path.string());
             ADD_FAILURE() << "opened";
         } catch (const EDictionaryCorrupt& e) {
-            EXPECT_STREQ(e.what(), "Dictionary Corrupt.");
+            // The second line names the file.
+            EXPECT_EQ(std::string(e.what()).substr(0, 20 + path.string().size()),
+                      "Dictionary Corrupt.\n" + path.string());
         }
     }
     // The 33 bytes after the identification text are not looked at.
