@@ -7,6 +7,9 @@
 #include <filesystem>
 
 #include "base/EFileCreate.h"
+#include "base/EFileOpen.h"
+#include "base/FileCopy.h"
+#include "base/FolderLock.h"
 
 namespace fs = std::filesystem;
 
@@ -37,14 +40,23 @@ void CreateFolder(const fs::path& folder) {
     }
 }
 
-// Copies a shipped file into the home folder unless the home folder has it already.
+// Copies a shipped file into the home folder unless the home folder has it already; a compiled
+// dictionary that an earlier copy left cut short is copied afresh. The user's own files,
+// whatever they hold, stay.
 void SeedFile(const fs::path& shipped, const fs::path& target) {
     std::error_code error;
-    if (fs::exists(target, error)) {
-        return;
+    const fs::file_status status = fs::symlink_status(target, error);
+    if (fs::exists(status)) {
+        const bool damaged = fs::is_regular_file(status) && target.extension() == ".dct" &&
+                             FileCopy::IsCutShortCopy(target.string(), shipped.string());
+        if (!damaged) {
+            return;
+        }
     }
-    if (!fs::copy_file(shipped, target, fs::copy_options::skip_existing, error)) {
-        throw EFileCreate(target.string());
+    try {
+        FileCopy::Over(shipped.string(), target.string());
+    } catch (const EFileOpen&) {
+        // A shipped default that cannot be read is skipped, as one that is not shipped.
     }
 }
 
@@ -102,6 +114,8 @@ std::string HomeFolder::FindIn(const std::vector<std::string>& dataFolders,
 
 void HomeFolder::Seed(const std::string& home, const std::vector<std::string>& dataFolders) {
     const fs::path root(home);
+    // Programs that start at once on a fresh home folder seed it one after the other.
+    FolderLock lock(home);
     std::error_code error;
     const fs::path schemas = root / "schemas";
     if (!fs::exists(schemas, error)) {

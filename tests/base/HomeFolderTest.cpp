@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -103,6 +104,39 @@ TEST(HomeFolder, SeedAddsWhatIsMissingFromTheFirstFolderThatShipsIt) {
     HomeFolder::Seed(home, folders);
     EXPECT_TRUE(fs::exists(home + "autofix.txt"));
     EXPECT_FALSE(fs::exists(home + "schemas/extra.zds"));
+}
+
+TEST(HomeFolder, SeedCopiesACutShortDictionaryAfreshAndKeepsTheUsersFiles) {
+    TempDir dir;
+    const std::string shipped(100000, 'd');
+    dir.Write("data/zendal.dct", shipped);
+    dir.Write("data/srexclude.txt", "one\ntwo\n");
+    const std::string home = (dir.Path() / "home").string() + "/";
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"zendal.dct", shipped.substr(0, 65536), shipped},  // cut short by a full disk
+        {"zendal.dct", "", shipped},
+        {"zendal.dct", shipped + "more", shipped + "more"},  // the user's own
+        {"zendal.dct", "x" + shipped.substr(1, 100), "x" + shipped.substr(1, 100)},
+        {"srexclude.txt", "one\n", "one\n"},  // a text the user may have shortened
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " of " + std::to_string(c.before.size()));
+        dir.Write(std::string("home/") + c.name, c.before);
+        HomeFolder::Seed(home, {(dir.Path() / "data").string()});
+        EXPECT_TRUE(ReadFile(home + c.name) == c.after);
+    }
+    // Only the seeded files are there: no temporary ones.
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(home)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"backup", "schemas", "srexclude.txt", "zendal.dct"}));
 }
 
 TEST(HomeFolder, SeedSkipsDefaultsThatAreNotShipped) {
