@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <ostream>
+#include <system_error>
 
 #include "base/Wizard.h"
 #include "cli/CliContext.h"
@@ -9,6 +11,7 @@
 #include "cli/UsageError.h"
 #include "custom/CustomGrid.h"
 #include "custom/CustomSchemas.h"
+#include "custom/ESchemaName.h"
 
 namespace zendal::cli {
 
@@ -58,6 +61,25 @@ void ExpectArguments(const std::vector<std::string>& args, std::size_t count) {
     }
 }
 
+// Delete as the window's Delete, and a schema that is not there is a failure: a script that
+// deletes a schema learns that nothing was deleted.
+void DeleteSchema(Wizard& wizard, const std::string& name) {
+    wizard.schemaName = name;
+    std::string file;
+    try {
+        file = CustomSchemas::SchemaFileName(wizard, name);
+    } catch (const ESchemaName&) {
+        CustomSchemas::SpeedButton6Click(wizard);  // shows the refusal
+        return;
+    }
+    if (!CustomSchemas::Exists(file)) {
+        wizard.messages.Failure("There is no schema: " + name + "\n" + file + ": " +
+                                std::generic_category().message(ENOENT));
+        return;
+    }
+    CustomSchemas::SpeedButton6Click(wizard);
+}
+
 }  // namespace
 
 int RunSchema(CliContext& context) {
@@ -100,8 +122,7 @@ int RunSchema(CliContext& context) {
         wizard.schemaName = args[1];
         CustomSchemas::button38Click(wizard);
     } else {
-        wizard.schemaName = args[1];
-        CustomSchemas::SpeedButton6Click(wizard);
+        DeleteSchema(wizard, args[1]);
     }
     return context.ExitStatus();
 }

@@ -63,17 +63,19 @@ int main(int argc, char** argv) {
             std::cout << "zendal-cli " << ZENDAL_VERSION << '\n';
             return 0;
         }
-        if (arg == "--home") {
-            if (i + 1 >= args.size()) {
+        if (arg == "--home" || arg.starts_with("--home=")) {
+            if (arg != "--home") {
+                home = arg.substr(std::string("--home=").size());
+            } else {
+                home = i + 1 < args.size() ? args[++i] : "";
+            }
+            // An empty folder name, as an unset variable gives, must not fall back to the
+            // user's own home folder.
+            if (home.empty()) {
                 std::cerr << "zendal-cli: --home needs a folder\n";
                 PrintUsage(std::cerr);
                 return 2;
             }
-            home = args[++i];
-            continue;
-        }
-        if (arg.starts_with("--home=")) {
-            home = arg.substr(7);
             continue;
         }
         break;

@@ -53,6 +53,12 @@ std::string CustomSchemas::SchemaFileName(const Wizard& wizard, const std::strin
     return SchemasFolder(wizard) + "/" + name + "." + kExtension;
 }
 
+bool CustomSchemas::Exists(const std::string& file) {
+    // A link to nothing is there all the same, and can be deleted.
+    std::error_code error;
+    return fs::exists(fs::symlink_status(file, error));
+}
+
 void CustomSchemas::FillSchemaList(Wizard& wizard) {
     wizard.schemaList.clear();
     ListFolderFiles(wizard.messages, SchemasFolder(wizard), kExtension, wizard.schemaList);
@@ -73,13 +79,17 @@ void CustomSchemas::SpeedButton6Click(Wizard& wizard) {
         wizard.messages.Failure(refused.Message());
         return;
     }
-    std::error_code error;
-    if (fs::exists(file, error)) {
+    if (Exists(file)) {
         if (!wizard.messages.AskYesNo("Do you really want to delete the schema: " + name +
                                       " \r\rThis Cannot be undone!   Continue?")) {
             return;
         }
-        fs::remove(file, error);
+        std::error_code error;
+        if (!fs::remove(file, error) || error) {
+            wizard.messages.Error("Cannot delete the schema: " + name + "\n" + file + ": " +
+                                  (error ? error.message() : "it is no longer there"));
+            return;
+        }
     }
     wizard.schemaName.clear();
     FillSchemaList(wizard);

@@ -27,6 +27,9 @@ class CustomSchemas {
     // schemas folder or is no file name: one with "/", "\", ".." or a control character.
     static std::string SchemaFileName(const Wizard& wizard, const std::string& name);
 
+    // Whether the schema file is there (a symbolic link counts, even one to nothing).
+    static bool Exists(const std::string& file);
+
     // Empties the selector's list and fills it from the schemas folder.
     static void FillSchemaList(Wizard& wizard);
 
@@ -35,7 +38,8 @@ class CustomSchemas {
     // cells.
     static void scnameClick(Wizard& wizard);
     // Delete: asks, deletes the schema file of the selector's text, empties the selector and
-    // fills its list again. The grid keeps its rows.
+    // fills its list again. The grid keeps its rows. A file that cannot be deleted shows an
+    // error naming the schema, the file and the reason, and changes nothing.
     static void SpeedButton6Click(Wizard& wizard);
     // Save: removes the blank entry rows and saves the grid under the selector's text.
     static void button38Click(Wizard& wizard);

@@ -17,7 +17,12 @@ TEST(CliBasics, VersionAndHelpExitZero) {
 
 TEST(CliBasics, UsageErrorsExitTwo) {
     for (const auto& args :
-         std::vector<std::vector<std::string>>{{}, {"no-such-command"}, {"--home"}}) {
+         std::vector<std::vector<std::string>>{{},
+                                               {"no-such-command"},
+                                               {"--home"},
+                                               // An empty home, as from an unset variable.
+                                               {"--home", "", "schema", "list"},
+                                               {"--home=", "schema", "list"}}) {
         auto result = RunCli(args);
         EXPECT_EQ(result.status, 2);
         EXPECT_NE(result.err.find("Usage: zendal-cli"), std::string::npos);

@@ -97,7 +97,7 @@ TEST_F(SchemaCommand, RefusedNamesAndUnreadableSchemasExitOne) {
     EXPECT_FALSE(std::filesystem::exists(home_.Path() / "out.zds"));
 }
 
-TEST_F(SchemaCommand, DeleteAnswersYesAndIgnoresASchemaThatIsNotThere) {
+TEST_F(SchemaCommand, DeleteAnswersYesAndReportsASchemaThatIsNotThere) {
     Run({"schema", "save", "gone"});
     auto deleted = Run({"schema", "delete", "gone"});
     EXPECT_EQ(deleted.status, 0);
@@ -106,9 +106,22 @@ TEST_F(SchemaCommand, DeleteAnswersYesAndIgnoresASchemaThatIsNotThere) {
               "Continue?\n");
     EXPECT_FALSE(std::filesystem::exists(Schema("gone")));
     auto again = Run({"schema", "delete", "gone"});
-    EXPECT_EQ(again.status, 0);
-    EXPECT_TRUE(again.err.empty());
+    EXPECT_EQ(again.status, 1);
+    EXPECT_EQ(again.err, "There is no schema: gone\n" + Schema("gone").string() +
+                             ": No such file or directory\n");
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Dublin Core", "Social and Site"}));
+}
+
+TEST_F(SchemaCommand, DeleteThatFailsNamesTheSchemaAndTheReason) {
+    // A folder with something in it cannot be removed as a file.
+    std::filesystem::create_directories(Schema("stuck") / "inside");
+    auto result = Run({"schema", "delete", "stuck"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("Cannot delete the schema: stuck\n" + Schema("stuck").string() +
+                              ": Directory not empty\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_TRUE(std::filesystem::exists(Schema("stuck") / "inside"));
 }
 
 TEST_F(SchemaCommand, UsageErrorsExitTwo) {
