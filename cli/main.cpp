@@ -27,6 +27,11 @@ void PrintUsage(std::ostream& out) {
         out << "  " << name << std::string(name.size() < 16 ? 16 - name.size() : 1, ' ')
             << command.summary << '\n';
     }
+    out << "\nBackups (update --backup): numbered copies in the backup folder of the home\n"
+           "folder, under the path of the page's folder: /srv/site/index.html is kept as\n"
+           "backup/srv/site/index.html.~1~ before its first update, and each later update of\n"
+           "a changed page adds the next number (~2~, ~3~, ...); no backup is ever replaced.\n"
+           "Restore a page by copying its backup back.\n";
 }
 
 const CliCommand* FindCommand(const std::string& name) {

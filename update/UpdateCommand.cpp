@@ -1,28 +1,20 @@
 #include "update/UpdateCommand.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "base/EFileCreate.h"
 #include "base/EFileOpen.h"
 #include "base/ENoFile.h"
+#include "base/FileCopy.h"
 #include "base/MultipleSelection.h"
 #include "base/Wizard.h"
 #include "update/HeadRewrite.h"
 #include "update/TagGeneration.h"
 
 namespace zendal {
-
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-}  // namespace
 
 UpdateCommand::UpdateCommand(Wizard& wizard, TagGeneration& tags) : wizard_(wizard), tags_(tags) {}
 
@@ -100,12 +92,58 @@ std::string UpdateCommand::BackupFolder() const {
     return folder;
 }
 
+std::string UpdateCommand::BackupFolderOf(const std::string& document) const {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path page = fs::absolute(document, error).lexically_normal();
+    fs::path folder = fs::path(BackupFolder()) / page.parent_path().relative_path();
+    fs::create_directories(folder, error);
+    std::error_code unused;
+    if (!fs::is_directory(folder, unused)) {
+        throw EFileCreate(folder.string(), error ? error.value() : ENOTDIR);
+    }
+    return folder.string();
+}
+
+std::string UpdateCommand::BackupName(const std::string& folder, const std::string& document,
+                                      int number) {
+    return folder + "/" + std::filesystem::path(document).filename().string() + ".~" +
+           std::to_string(number) + "~";
+}
+
+int UpdateCommand::LastBackupNumber(const std::string& folder, const std::string& document) {
+    const std::string prefix = std::filesystem::path(document).filename().string() + ".~";
+    int last = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < prefix.size() + 2 || !name.starts_with(prefix) || !name.ends_with('~')) {
+            continue;
+        }
+        const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 1);
+        if (digits.size() <= 9 && digits.find_first_not_of("0123456789") == std::string::npos &&
+            digits.front() != '0') {
+            last = std::max(last, std::stoi(digits));
+        }
+    }
+    return last;
+}
+
+void UpdateCommand::BackUpFile(const std::string& document) {
+    const std::string folder = BackupFolderOf(document);
+    const int last = LastBackupNumber(folder, document);
+    // A page that is as its latest backup is not copied again.
+    if (last > 0 && FileCopy::SameBytes(document, BackupName(folder, document, last))) {
+        return;
+    }
+    FileCopy::ToFreeName(document, [&](int k) { return BackupName(folder, document, last + k); });
+}
+
 void UpdateCommand::BackUp() {
     const std::vector<std::string>& files = wizard_.fileList;
     for (std::size_t k = 1; k <= files.size(); ++k) {
         wizard_.status.SetPanelText(StatusPort::MessagePanel, "Backing Up Files Please wait!");
         const std::string& source = files[k - 1];
-        const std::string destination = BackupFolder();
         Counter(k);
         std::error_code error;
         if (!std::filesystem::exists(source, error)) {
@@ -113,7 +151,7 @@ void UpdateCommand::BackUp() {
             continue;
         }
         try {
-            CopyFileTo(source, destination);
+            BackUpFile(source);
         } catch (const EFileOpen&) {
             Error(CannotOpenMessage(source));
         }
@@ -149,27 +187,7 @@ void UpdateCommand::CopyFileTo(const std::string& source, const std::string& des
     if (fs::is_directory(target, error)) {
         target /= fs::path(source).filename();
     }
-    std::vector<char> buffer(kBlockSize);
-    File in(std::fopen(source.c_str(), "rb"));
-    if (!in) {
-        throw EFileOpen(source);
-    }
-    File out(std::fopen(target.c_str(), "wb"));
-    if (!out) {
-        throw EFileCreate(target.string());
-    }
-    for (;;) {
-        const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), in.get());
-        if (read > 0 && std::fwrite(buffer.data(), 1, read, out.get()) != read) {
-            throw EFileCreate(target.string());
-        }
-        if (read < buffer.size()) {
-            break;
-        }
-    }
-    if (std::fclose(out.release()) != 0) {
-        throw EFileCreate(target.string());
-    }
+    FileCopy::Over(source, target.string());
 }
 
 }  // namespace zendal

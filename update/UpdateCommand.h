@@ -7,19 +7,30 @@ namespace zendal {
 class Wizard;
 class TagGeneration;
 
-// The Update command: optional removal of the blank tags, optional backups of the document files
-// into the backup folder, the head rewrite of every file list entry, the status bar and the
-// final count of the documents written.
+// The Update command: optional removal of the blank tags, optional numbered backups of the
+// document files into the backup folder (never replacing an earlier one), the head rewrite of
+// every file list entry, the status bar and the final count of the documents written.
 class UpdateCommand {
   public:
     UpdateCommand(Wizard& wizard, TagGeneration& tags);
 
     void Button34Click();
-    // Copies source byte for byte to destination in blocks of kBlockSize; a destination that is
-    // a folder receives a file of the source's name. Throws EFileOpen or EFileCreate.
+    // Copies source byte for byte to destination, which a reader finds as it was or as the
+    // whole copy, never torn; a destination that is a folder receives a file of the source's
+    // name. Throws EFileOpen or EFileCreate.
     static void CopyFileTo(const std::string& source, const std::string& destination);
     // The program folder's "backup", created when missing so that the copies go into it.
     std::string BackupFolder() const;
+    // Where the backups of a document go: the backup folder's copy of the document's folder
+    // path (backup/srv/site/ for /srv/site/index.html), created when missing. Throws
+    // EFileCreate.
+    std::string BackupFolderOf(const std::string& document) const;
+    // The number-th backup of the document in its backup folder: "index.html.~1~" holds the
+    // page as it was before its first update with backups, each later update adds the next.
+    static std::string BackupName(const std::string& folder, const std::string& document,
+                                  int number);
+    // The highest number among the document's backups in folder, 0 when it has none.
+    static int LastBackupNumber(const std::string& folder, const std::string& document);
 
     // The documents that the last run handed back to the host.
     int WrittenCount() const { return written_; }
@@ -28,7 +39,6 @@ class UpdateCommand {
     // zendal-cli reports one count over all its files instead.
     bool showFinalMessage = true;
 
-    static constexpr std::size_t kBlockSize = 8192;
     static constexpr const char* kMultipleSelectionRefused =
         "Zendal cannot remove meta tags when multiple files are selected. Please select only one "
         "file or uncheck the Remove Blanks checkbox";
@@ -40,6 +50,8 @@ class UpdateCommand {
   private:
     void Run();
     void BackUp();
+    // Copies the document to its next numbered backup, unless it is as its latest backup.
+    void BackUpFile(const std::string& document);
     void Rewrite();
     void Counter(std::size_t k);
     void Failure(const std::string& text);

@@ -71,7 +71,26 @@ TEST(UpdateCommand, BacksUpIntoTheHomeFolder) {
     TempDir dir;
     const std::string page = dir.Write("page.html", kPage).string();
     EXPECT_EQ(Update(dir, {page}, {"--backup"}).status, 0);
-    EXPECT_EQ(ReadFile(dir.Path() / "backup" / "page.html"), kPage);
+    EXPECT_EQ(ReadFile(dir.Path() / "backup" /
+                       std::filesystem::path(page).relative_path().concat(".~1~")),
+              kPage);
+}
+
+TEST(UpdateCommand, BackupsOfPagesOfOneNameAndOfEveryUpdateAreAllKept) {
+    TempDir dir;
+    const std::string a = dir.Write("a/index.html", kPage).string();
+    const std::string b = dir.Write("b/index.html", kPage + "b").string();
+    auto backup = [&dir](const std::string& page, int number) {
+        return dir.Path() / "backup" /
+               std::filesystem::path(page).relative_path().concat(".~" + std::to_string(number) +
+                                                                  "~");
+    };
+    EXPECT_EQ(Update(dir, {a, b}, {"--in-place", "--backup"}).status, 0);
+    EXPECT_EQ(Update(dir, {a}, {"--in-place", "--backup", "--title", "Newer"}).status, 0);
+    EXPECT_EQ(ReadFile(backup(a, 1)), kPage);
+    EXPECT_EQ(ReadFile(backup(a, 2)), kUpdated);
+    EXPECT_EQ(ReadFile(backup(b, 1)), kPage + "b");
+    EXPECT_FALSE(std::filesystem::exists(backup(b, 2)));
 }
 
 TEST(UpdateCommand, UsageErrors) {

@@ -59,8 +59,15 @@ TEST_F(Update, WritesTheTagsAndCountsTheDocuments) {
     EXPECT_FALSE(update.FailureShown());
 }
 
+// The backup folder's copy of a page's folder path.
+std::filesystem::path BackupOf(const test::TempDir& home, const std::string& page, int number) {
+    std::filesystem::path path(page);
+    return home.Path() / "backup" / path.parent_path().relative_path() /
+           (path.filename().string() + ".~" + std::to_string(number) + "~");
+}
+
 TEST_F(Update, BacksUpIntoTheBackupFolderWhichIsCreatedWhenMissing) {
-    for (std::size_t size : {0u, 8191u, 8192u, 8193u, 20000u}) {
+    for (std::size_t size : {0u, 8191u, 8192u, 8193u, 20000u, 70000u}) {
         SCOPED_TRACE(size);
         std::string bytes(size, '\0');
         for (std::size_t i = 0; i < size; ++i) {
@@ -69,8 +76,58 @@ TEST_F(Update, BacksUpIntoTheBackupFolderWhichIsCreatedWhenMissing) {
         std::filesystem::remove_all(home.Path() / "backup");
         Open(home.Write("site/page.htm", bytes).string());
         update.Button34Click();
-        EXPECT_EQ(test::ReadFile(home.Path() / "backup" / "page.htm"), bytes);
+        EXPECT_EQ(test::ReadFile(BackupOf(home, wizard.fileList[0], 1)), bytes);
     }
+}
+
+TEST_F(Update, BackupsNeverReplaceOneAnother) {
+    const std::string other = home.Write("other/index.htm", "other page").string();
+    // Backups that are there already, whoever made them, stay as they are.
+    std::filesystem::create_directories(BackupOf(home, document, 1).parent_path());
+    test::TempDir scratch;
+    std::filesystem::copy_file(scratch.Write("x", "kept"), BackupOf(home, document, 1));
+
+    wizard.fileList = {document, other};
+    update.Button34Click();
+    home.Write("site/index.htm", "changed since");
+    update.Button34Click();
+    update.Button34Click();  // nothing changed on disk: no third copy
+
+    EXPECT_EQ(test::ReadFile(BackupOf(home, document, 1)), "kept");
+    EXPECT_EQ(test::ReadFile(BackupOf(home, document, 2)), kPage);
+    EXPECT_EQ(test::ReadFile(BackupOf(home, document, 3)), "changed since");
+    EXPECT_FALSE(std::filesystem::exists(BackupOf(home, document, 4)));
+    EXPECT_EQ(test::ReadFile(BackupOf(home, other, 1)), "other page");
+    EXPECT_FALSE(std::filesystem::exists(BackupOf(home, other, 2)));
+    EXPECT_FALSE(update.FailureShown());
+    // Nothing else is left in the folders: no temporary files.
+    std::size_t files = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(home.Path() / "backup")) {
+        files += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_EQ(files, 4u);
+}
+
+TEST_F(Update, BackupIsAsPrivateAsThePage) {
+    std::filesystem::permissions(
+        document, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    update.Button34Click();
+    EXPECT_EQ(std::filesystem::status(BackupOf(home, document, 1)).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(Update, BackupThatCannotBeWrittenEndsTheCommandBeforeTheRewrite) {
+    // A file where the page's backup folder should be.
+    home.Write("backup/" + std::filesystem::path(document).relative_path().begin()->string(),
+               "in the way");
+    update.Button34Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].box, MessagePort::Box::Error);
+    EXPECT_TRUE(messages.shown[0].text.starts_with("Cannot create file "))
+        << messages.shown[0].text;
+    EXPECT_EQ(host.text, kPage);
+    EXPECT_EQ(update.WrittenCount(), 0);
 }
 
 TEST_F(Update, DocumentNotOnDiskIsStillUpdatedFromTheHost) {
