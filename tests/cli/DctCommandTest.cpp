@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 #include "spell/TDCTFile.h"
 #include "support/TestSupport.h"
 
@@ -40,4 +43,25 @@ TEST(DctCommand, Failures) {
         EXPECT_EQ(result.status, 2);
         EXPECT_NE(result.err.find("Usage: zendal-cli"), std::string::npos);
     }
+}
+
+TEST(DctCommand, LeavesFilesBesideTheOutputAlone) {
+    TempDir dir;
+    auto list = dir.Write("words.txt", "walking\n");
+    auto victim = dir.Write("victim", "not to be overwritten");
+    auto own = dir.Write("own.dct.tmp", "the user's own file");
+    std::filesystem::create_symlink(victim, dir.Path() / "out.dct.tmp");
+    for (const char* name : {"out.dct", "own.dct"}) {
+        SCOPED_TRACE(name);
+        auto result = RunCli({"dct", "build", list.string(), (dir.Path() / name).string()});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_TRUE(zendal::TDCTFile((dir.Path() / name).string()).FindWord("walking"));
+    }
+    EXPECT_EQ(ReadFile(victim), "not to be overwritten");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "out.dct.tmp"));
+    EXPECT_EQ(ReadFile(own), "the user's own file");
+    // Nothing else was left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                            std::filesystem::directory_iterator()),
+              6);
 }
