@@ -104,16 +104,18 @@ struct Source {
     mode_t mode = 0;
 };
 
-// A new file without a name in folder (O_TMPFILE), else a hidden temporary one there; the
-// temporary path is empty for the former.
+// A new file without a name in folder (O_TMPFILE; it is named later through /proc), else a
+// hidden temporary one there; the temporary path is empty for the former.
 int OpenUnnamed(const std::string& folder, std::string& temporary) {
     temporary.clear();
-    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-        return fd;
+    if (::access("/proc/self/fd", X_OK) == 0) {
+        int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            return fd;
+        }
     }
     temporary = folder + "/.zendal-copy.XXXXXX";
-    fd = ::mkstemp(temporary.data());
+    int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         temporary.clear();
     }
