@@ -134,7 +134,16 @@ void HomeFolder::Seed(const std::string& home, const std::vector<std::string>& d
         }
     }
     CreateFolder(root / "backup");
-    for (const char* name : {"srexclude.txt", "zendal.dct", "autofix.txt"}) {
+    std::vector<std::string> names = {"srexclude.txt", "zendal.dct", "autofix.txt"};
+    // The compiled dictionaries of other languages are not seeded, but a copy of one that the
+    // user put here and that was cut short is mended as zendal.dct is.
+    for (const fs::directory_entry& entry : fs::directory_iterator(root, error)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".dct" && name != "zendal.dct") {
+            names.push_back(name);
+        }
+    }
+    for (const std::string& name : names) {
         if (std::string shipped = FindIn(dataFolders, name); !shipped.empty()) {
             SeedFile(shipped, root / name);
         }

@@ -18,8 +18,9 @@ class HomeFolder {
     // only when the folder itself is new, so that a deleted schema stays deleted), backup/,
     // srexclude.txt, zendal.dct and autofix.txt. A default that is not shipped is skipped. Each
     // file is copied whole under a temporary name and then renamed, so that a full disk never
-    // leaves a torn copy; a compiled dictionary that an earlier copy left cut short is copied
-    // afresh. Files that are there are never replaced otherwise. Throws EFileCreate.
+    // leaves a torn copy; a compiled dictionary (zendal.dct, or another language's that the
+    // user copied in) that an earlier copy left cut short is copied afresh. Files that are there
+    // are never replaced otherwise. Throws EFileCreate.
     static void Seed(const std::string& home) { Seed(home, DataFolders()); }
     static void Seed(const std::string& home, const std::vector<std::string>& dataFolders);
 

@@ -111,6 +111,7 @@ TEST(HomeFolder, SeedCopiesACutShortDictionaryAfreshAndKeepsTheUsersFiles) {
     const std::string shipped(100000, 'd');
     dir.Write("data/zendal.dct", shipped);
     dir.Write("data/srexclude.txt", "one\ntwo\n");
+    dir.Write("data/zendal-de.dct", "deutsch");
     const std::string home = (dir.Path() / "home").string() + "/";
     struct Case {
         const char* name;
@@ -121,7 +122,9 @@ TEST(HomeFolder, SeedCopiesACutShortDictionaryAfreshAndKeepsTheUsersFiles) {
         {"zendal.dct", "", shipped},
         {"zendal.dct", shipped + "more", shipped + "more"},  // the user's own
         {"zendal.dct", "x" + shipped.substr(1, 100), "x" + shipped.substr(1, 100)},
-        {"srexclude.txt", "one\n", "one\n"},  // a text the user may have shortened
+        {"srexclude.txt", "one\n", "one\n"},   // a text the user may have shortened
+        {"zendal-de.dct", "deut", "deutsch"},  // another language's, copied in by the user
+        {"zendal-xx.dct", "", ""},             // one that is not shipped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " of " + std::to_string(c.before.size()));
@@ -135,8 +138,8 @@ TEST(HomeFolder, SeedCopiesACutShortDictionaryAfreshAndKeepsTheUsersFiles) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"backup", "schemas", "srexclude.txt", "zendal.dct"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"backup", "schemas", "srexclude.txt",
+                                               "zendal-de.dct", "zendal-xx.dct", "zendal.dct"}));
 }
 
 TEST(HomeFolder, SeedSkipsDefaultsThatAreNotShipped) {
