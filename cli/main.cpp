@@ -6,6 +6,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliContext.h"
 #include "cli/UsageError.h"
+#include "cli/VersionText.h"
 
 using namespace zendal::cli;
 
@@ -20,7 +21,7 @@ void PrintUsage(std::ostream& out) {
            "  --home DIR   the Zendal home folder (default: $ZENDAL_HOME, else\n"
            "               $XDG_DATA_HOME/zendal)\n"
            "  --help       show this text\n"
-           "  --version    show the version\n\n"
+           "  --version    show the version, the Qt and ICU versions and the dictionaries\n\n"
            "Commands:\n";
     for (const CliCommand& command : Commands()) {
         std::string name = command.name;
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (arg == "--version") {
-            std::cout << "zendal-cli " << ZENDAL_VERSION << '\n';
+            std::cout << VersionText();
             return 0;
         }
         if (arg == "--home" || arg.starts_with("--home=")) {

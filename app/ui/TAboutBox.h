@@ -11,8 +11,9 @@ class TAboutBox : public QDialog {
 
   public:
     static constexpr const char* kLicence =
-        "Zendal is free software under the MIT License: you may use, copy, change and pass it "
-        "on, with its copyright notice, without warranty of any kind.";
+        "Copyright (c) 2026 the Zendal developers. Zendal is free software under the MIT "
+        "License: you may use, copy, change and pass it on, with its copyright notice, without "
+        "warranty of any kind.";
 
     explicit TAboutBox(QWidget* parent = nullptr);
 

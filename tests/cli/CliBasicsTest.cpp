@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+
 #include "support/TestSupport.h"
 
 using zendal::test::RunCli;
@@ -7,7 +9,10 @@ using zendal::test::RunCli;
 TEST(CliBasics, VersionAndHelpExitZero) {
     auto version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_NE(version.out.find("zendal-cli"), std::string::npos);
+    EXPECT_TRUE(version.out.starts_with(std::string("zendal-cli ") + ZENDAL_VERSION + "\n"));
+    EXPECT_NE(version.out.find("\nBuilt with Qt " QT_VERSION_STR " and ICU "), std::string::npos);
+    // The build's data folder holds at least the en-us dictionary.
+    EXPECT_NE(version.out.find("\nDictionaries: en-us"), std::string::npos);
     EXPECT_TRUE(version.err.empty());
 
     auto help = RunCli({"--help"});
