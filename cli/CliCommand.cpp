@@ -34,4 +34,23 @@ const std::vector<CliCommand>& Commands() {
     return commands;
 }
 
+const char* CommandDetails(const std::string& name) {
+    if (name == "update") {
+        return "Without --in-place or -o the page goes to standard output.\n\n"
+               "How a page is written (--in-place, -o OUT): the new page is written whole\n"
+               "beside the old one and takes its place only then, so that a crash, a kill or\n"
+               "a full disk leaves the old page or the new one, never a torn one, and no\n"
+               "temporary file. It keeps the page's owner and group (else setuid and setgid\n"
+               "are dropped), mode, extended attributes and ACLs. Not written, with a message\n"
+               "that names the file and the reason and exit status 1: a page you may not\n"
+               "write (mode 444, another user's page), and a page that changed on disk after\n"
+               "it was read. An update that changes nothing leaves the file as it is (same\n"
+               "inode, same times). A page with several hard links gets a new inode: its\n"
+               "other links keep the old page. A symbolic link stays a link and the file it\n"
+               "names is written, created if missing. -o onto a device, a FIFO or\n"
+               "/dev/stdout writes straight into it, as a shell redirection does.\n";
+    }
+    return nullptr;
+}
+
 }  // namespace zendal::cli
