@@ -6,19 +6,17 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <mutex>
 #include <random>
 #include <vector>
 
 #include "base/EFileChanged.h"
 #include "base/EFileCreate.h"
 #include "base/EFileProtected.h"
+#include "base/TemporaryFileName.h"
 
 namespace zendal {
 
@@ -144,134 +142,6 @@ std::string RandomSuffix() {
     }
     return suffix;
 }
-
-// One hidden temporary file that SignalCleanup removes.
-struct CleanupSlot {
-    std::atomic<bool> used{false};
-    char path[PATH_MAX];
-};
-
-// Hidden temporary files that must not outlive the program: each is removed when SIGTERM,
-// SIGHUP or SIGINT ends it. The handler only reads fixed slots and calls unlink, both safe in a
-// signal handler.
-class SignalCleanup {
-  public:
-    // Registers path; the returned slot (-1 when none was free) is given back to Remove.
-    static int Add(const std::string& path) {
-        if (path.size() >= PATH_MAX) {
-            return -1;
-        }
-        std::lock_guard<std::mutex> lock(mutex_);
-        for (int i = 0; i < kSlots; ++i) {
-            if (!slots_[i].used.load()) {
-                std::memcpy(slots_[i].path, path.c_str(), path.size() + 1);
-                slots_[i].used.store(true);
-                if (users_++ == 0) {
-                    Install();
-                }
-                return i;
-            }
-        }
-        return -1;
-    }
-
-    static void Remove(int slot) {
-        if (slot < 0) {
-            return;
-        }
-        std::lock_guard<std::mutex> lock(mutex_);
-        slots_[slot].used.store(false);
-        if (--users_ == 0) {
-            Uninstall();
-        }
-    }
-
-  private:
-    static constexpr int kSlots = 16;
-    static constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
-    static constexpr int kSignalCount = 3;
-
-    static void Install() {
-        for (int i = 0; i < kSignalCount; ++i) {
-            installed_[i] = false;
-            if (::sigaction(kSignals[i], nullptr, &previous_[i]) != 0 ||
-                previous_[i].sa_handler == SIG_IGN) {
-                continue;  // an ignored signal ends nothing
-            }
-            struct sigaction action {};
-            action.sa_handler = &SignalCleanup::Handle;
-            sigemptyset(&action.sa_mask);
-            for (int signal : kSignals) {
-                sigaddset(&action.sa_mask, signal);
-            }
-            installed_[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
-        }
-    }
-
-    static void Uninstall() {
-        for (int i = 0; i < kSignalCount; ++i) {
-            if (installed_[i]) {
-                ::sigaction(kSignals[i], &previous_[i], nullptr);
-                installed_[i] = false;
-            }
-        }
-    }
-
-    static void Handle(int signal) {
-        const int saved = errno;
-        for (CleanupSlot& slot : slots_) {
-            if (slot.used.load()) {
-                ::unlink(slot.path);
-            }
-        }
-        // The signal then does what it did before: as a rule, it ends the program.
-        for (int i = 0; i < kSignalCount; ++i) {
-            if (kSignals[i] == signal) {
-                ::sigaction(signal, &previous_[i], nullptr);
-            }
-        }
-        errno = saved;
-        ::raise(signal);
-    }
-
-    static inline std::mutex mutex_;
-    static inline int users_ = 0;
-    static inline CleanupSlot slots_[kSlots];
-    static inline struct sigaction previous_[kSignalCount];
-    static inline bool installed_[kSignalCount] = {};
-};
-
-// A hidden name registered with SignalCleanup for as long as the object lives.
-class CleanedUpName {
-  public:
-    CleanedUpName() = default;
-    ~CleanedUpName() { Release(); }
-    CleanedUpName(const CleanedUpName&) = delete;
-    CleanedUpName& operator=(const CleanedUpName&) = delete;
-
-    void Hold(const std::string& path) {
-        Release();
-        path_ = path;
-        slot_ = SignalCleanup::Add(path);
-    }
-    // Removes the file, if it is still there.
-    void Unlink() {
-        if (!path_.empty()) {
-            ::unlink(path_.c_str());
-        }
-        Release();
-    }
-    // The name is no longer temporary (it was renamed, or is gone).
-    void Release() {
-        SignalCleanup::Remove(slot_);
-        slot_ = -1;
-        path_.clear();
-    }
-
-  private:
-    std::string path_;
-    int slot_ = -1;
-};
 
 bool NamedTemporaryFilesWanted() {
     const char* value = std::getenv(AtomicFile::kNamedTemporaryVariable);
@@ -460,7 +330,7 @@ std::optional<AtomicFile::Identity> AtomicFile::Write(
 
     // The new file: without a name where the system allows it, else under a hidden name that
     // the signal handlers remove.
-    CleanedUpName named;
+    TemporaryFileName named;
     std::string temporary;
     Descriptor file;
     bool unnamed = false;
@@ -475,19 +345,12 @@ std::optional<AtomicFile::Identity> AtomicFile::Write(
 #endif
     if (!unnamed) {
         temporary = folder + "/" + prefix + "XXXXXX";
-        // Registered before the file exists, so that no moment leaves it behind.
-        sigset_t all;
-        sigset_t before;
-        sigfillset(&all);
-        ::pthread_sigmask(SIG_BLOCK, &all, &before);
-        const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-        const int created = errno;
-        if (fd >= 0) {
-            named.Hold(temporary);
-        }
-        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
-        if (fd < 0) {
-            Fail(path, created);
+        int fd = -1;
+        if (!named.CreateAndHold(temporary, [&] {
+                fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+                return fd >= 0;
+            })) {
+            Fail(path, errno);
         }
         file.Reset(fd);
         if (!replaces) {
@@ -526,22 +389,14 @@ std::optional<AtomicFile::Identity> AtomicFile::Write(
         const std::string link = "/proc/self/fd/" + std::to_string(file.get());
         for (int tries = 0;; ++tries) {
             temporary = folder + "/" + prefix + RandomSuffix();
-            sigset_t all;
-            sigset_t before;
-            sigfillset(&all);
-            ::pthread_sigmask(SIG_BLOCK, &all, &before);
-            const int linked =
-                ::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW);
-            const int reason = errno;
-            if (linked == 0) {
-                named.Hold(temporary);
-            }
-            ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
-            if (linked == 0) {
+            if (named.CreateAndHold(temporary, [&] {
+                    return ::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, temporary.c_str(),
+                                    AT_SYMLINK_FOLLOW) == 0;
+                })) {
                 break;
             }
-            if (reason != EEXIST || tries >= 100) {
-                Fail(path, reason);
+            if (errno != EEXIST || tries >= 100) {
+                Fail(path, errno);
             }
         }
     }

@@ -14,7 +14,6 @@
 #include <thread>
 
 #include "base/AtomicFile.h"
-#include "support/Processes.h"
 #include "support/TestSupport.h"
 
 namespace zendal::test {

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "support/Processes.h"
 #include "support/TestSupport.h"
+#include "support/UpdatePages.h"
 
 namespace zendal::test {
 namespace {
@@ -19,24 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using Args = std::vector<std::string>;
 
-const std::string kPage =
-    "<html>\n<head>\n<title>Old</title>\n<meta name=\"author\" content=\"x\">\n</head>\n"
-    "<body>\nhello\n</body></html>";
-const std::string kUpdated =
-    "<html>\n<head>\n<title>New</title>\n<meta name=\"resource-type\" "
-    "content=\"document\">\n</head>\n<body>\nhello\n</body></html>\n";
-const Args kNew = {"--title",         "New",        "--author",   "", "--robots",       "",
-                   "--revisit",       "",           "--language", "", "--distribution", "",
-                   "--remove-blanks", "--no-backup"};
 constexpr uid_t kNobody = 65534;
-
-Args UpdateArgs(const fs::path& home, const Args& files, const Args& more) {
-    Args args = {"--home", home.string(), "update"};
-    args.insert(args.end(), files.begin(), files.end());
-    args.insert(args.end(), kNew.begin(), kNew.end());
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
 
 CliResult Update(const fs::path& home, const Args& files, const Args& more = {}) {
     return RunCli(UpdateArgs(home, files, more));
@@ -242,6 +225,16 @@ TEST(PageWrite, AFailedWriteNamesTheFileAndTheReasonBeforeTheCount) {
     EXPECT_EQ(result.err, "Cannot create file " + out + "\n" + out +
                               ": No such file or directory\nSuccessfully Wrote Tags To 0 Files\n");
     EXPECT_EQ(ReadFile(page), kPage);
+}
+
+TEST(PageWrite, UpdateHelpSaysHowAPageIsWritten) {
+    const CliResult help = RunCli({"update", "--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* said :
+         {"never a torn one", "owner and group", "ACLs", "write-protected", "changed on disk",
+          "same inode, same times", "hard links gets a new inode", "/dev/stdout"}) {
+        EXPECT_NE(help.out.find(said), std::string::npos) << said;
+    }
 }
 
 }  // namespace
