@@ -82,12 +82,9 @@ void FileHost::EncodeTo(const DocumentCodec::Sink& sink) const {
 }
 
 bool FileHost::IsOwnFile(const std::string& path) const {
+    // By its path, links followed: another hard link of the file is another name, which the
+    // write gives a file of its own.
     namespace fs = std::filesystem;
-    const std::optional<AtomicFile::Identity> other = AtomicFile::IdentityOf(path);
-    if (other && identity_ && other->device == identity_->device &&
-        other->inode == identity_->inode) {
-        return true;
-    }
     std::error_code error;
     const fs::path mine = fs::weakly_canonical(fileName_, error);
     if (error) {

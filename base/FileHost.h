@@ -35,10 +35,10 @@ class FileHost : public Host {
     const std::string& LoadFailure() const { return loadFailure_; }
     bool TooLarge() const { return tooLarge_; }
     const DocumentFormat& Format() const;
-    // Whether the text differs from what was loaded.
+    // Whether the text differs from what was loaded or last saved into the file.
     bool Modified() const;
-    // The current text as the file would hold it. An unchanged document gives back the bytes
-    // it was loaded from.
+    // The current text as the file would hold it. A document unchanged since it was loaded gives
+    // back the bytes it was loaded from.
     std::string EncodedBytes() const;
     // The same bytes handed to sink piece by piece, never all in memory at once.
     void EncodeTo(const DocumentCodec::Sink& sink) const;
@@ -52,7 +52,8 @@ class FileHost : public Host {
     void SaveOverChanges();
     // Writes EncodedBytes() to path through AtomicFile (a symbolic link stays a link and its
     // target is replaced; a device or FIFO is written straight into). A path that names the
-    // document's own file saves as Save() does. Throws EFileCreate.
+    // document's own file saves as Save() does. A write-protected file there is refused
+    // (EFileProtected), as under a shell redirection. Throws EFileCreate with the reason.
     void SaveTo(const std::string& path);
     // The identity of the file as it was loaded or last saved; nothing when it was not there.
     const std::optional<AtomicFile::Identity>& DiskIdentity() const { return identity_; }

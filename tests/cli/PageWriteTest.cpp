@@ -185,6 +185,12 @@ TEST(PageWrite, AHardLinkedPageGetsANewInode) {
     EXPECT_EQ(Update(dir.Path(), {page.string()}, {"--in-place"}).status, 0);
     EXPECT_EQ(ReadFile(page), kUpdated);
     EXPECT_EQ(ReadFile(other), kPage);
+    // -o onto another link of the page writes that name, not the page.
+    const fs::path third = dir.Path() / "third.html";
+    fs::create_hard_link(other, third);
+    EXPECT_EQ(Update(dir.Path(), {other.string()}, {"-o", third.string()}).status, 0);
+    EXPECT_EQ(ReadFile(third), kUpdated);
+    EXPECT_EQ(ReadFile(other), kPage);
 }
 
 TEST(PageWrite, PageNamesOf248To255BytesAreUpdated) {
