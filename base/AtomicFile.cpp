@@ -1,26 +1,69 @@
 #include "base/AtomicFile.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <random>
+#include <vector>
 
+#include "base/EFileChanged.h"
 #include "base/EFileCreate.h"
+#include "base/EFileProtected.h"
+#include "base/TemporaryFileName.h"
 
 namespace zendal {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(const std::string& shown, int error) {
+    throw EFileCreate(shown, error);
+}
+
+// Closes the descriptor on every way out.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() { Close(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    void Reset(int fd) {
+        Close();
+        fd_ = fd;
+    }
+    // The close's own result: on some file systems a write error shows only here.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+// Writes all of bytes; false with errno set when it cannot.
 bool WriteAll(int fd, std::string_view bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR) {
             continue;
         }
-        if (n <= 0) {
+        if (n < 0) {
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
             return false;
         }
         written += static_cast<std::size_t>(n);
@@ -28,55 +71,350 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Mode bits for the new file: those of the file it replaces, else what a plain create gives.
-mode_t ModeFor(const std::filesystem::path& target) {
-    struct stat st;
-    if (::stat(target.c_str(), &st) == 0) {
-        return st.st_mode & 07777;
+// Hands the bytes of produce to fd; false with errno set when a write failed (the rest is then
+// not tried). An exception of produce goes through.
+bool Produce(int fd, const std::function<void(const AtomicFile::Sink&)>& produce, int& error) {
+    bool ok = true;
+    error = 0;
+    produce([&](std::string_view piece) {
+        if (ok && !WriteAll(fd, piece)) {
+            ok = false;
+            error = errno;
+        }
+    });
+    return ok;
+}
+
+AtomicFile::Identity IdentityFrom(const struct stat& st) {
+    AtomicFile::Identity identity;
+    identity.device = static_cast<std::uint64_t>(st.st_dev);
+    identity.inode = static_cast<std::uint64_t>(st.st_ino);
+    identity.size = static_cast<std::int64_t>(st.st_size);
+    identity.modifiedSeconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+    identity.modifiedNanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    return identity;
+}
+
+// The file that path finally names: symbolic links at its end are followed, also when the last
+// one points at a file that does not exist yet (the file to create). Throws EFileCreate.
+std::string FollowLinks(const std::string& path, const std::string& shown) {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return current;
+        }
+        std::vector<char> buffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) +
+                                 1);
+        const ssize_t n = ::readlink(current.c_str(), buffer.data(), buffer.size());
+        if (n < 0) {
+            Fail(shown, errno);
+        }
+        if (static_cast<std::size_t>(n) >= buffer.size()) {
+            Fail(shown, ENAMETOOLONG);  // the link changed meanwhile
+        }
+        const fs::path target(std::string(buffer.data(), static_cast<std::size_t>(n)));
+        current = target.is_absolute() ? target.string()
+                                       : (fs::path(current).parent_path() / target).string();
     }
-    mode_t mask = ::umask(0);
+    Fail(shown, ELOOP);
+}
+
+// The start of a hidden temporary file's name: the file's own name, cut where a UTF-8
+// character starts so that the whole name stays within the 255 bytes of a file name.
+std::string TemporaryPrefix(const std::string& name) {
+    constexpr std::size_t kMost = 200;
+    std::size_t length = std::min(name.size(), kMost);
+    while (length > 0 && length < name.size() &&
+           (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    return "." + name.substr(0, length) + ".";
+}
+
+std::string RandomSuffix() {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    std::string suffix(6, 'X');
+    for (char& c : suffix) {
+        c = kLetters[pick(generator)];
+    }
+    return suffix;
+}
+
+bool NamedTemporaryFilesWanted() {
+    const char* value = std::getenv(AtomicFile::kNamedTemporaryVariable);
+    return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+// Mode bits for a new file that replaces none: what a plain create gives.
+mode_t CreationMode() {
+    const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
 
+// Gives the new file what the old one had: owner and group where they can be set, the mode
+// bits (less setuid and setgid when owner or group could not be kept), the extended attributes
+// and ACLs that can be set.
+void KeepAttributes(int fd, const std::string& oldPath, const struct stat& old) {
+    struct stat now;
+    bool owned = ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid;
+    if (!owned) {
+        owned = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+        if (!owned) {
+            ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);  // the group alone, if allowed
+        }
+    }
+    mode_t mode = old.st_mode & 07777;
+    if (!owned) {
+        mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+    }
+    ::fchmod(fd, mode);  // after fchown, which may clear the special bits
+    const ssize_t length = ::listxattr(oldPath.c_str(), nullptr, 0);
+    if (length <= 0) {
+        return;
+    }
+    std::vector<char> names(static_cast<std::size_t>(length));
+    const ssize_t got = ::listxattr(oldPath.c_str(), names.data(), names.size());
+    if (got <= 0) {
+        return;
+    }
+    std::vector<char> value;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(got);) {
+        const char* name = names.data() + i;
+        i += std::strlen(name) + 1;
+        const ssize_t size = ::getxattr(oldPath.c_str(), name, nullptr, 0);
+        if (size < 0) {
+            continue;
+        }
+        value.resize(static_cast<std::size_t>(size) + 1);
+        const ssize_t read = ::getxattr(oldPath.c_str(), name, value.data(), value.size());
+        if (read >= 0) {
+            // Attributes that this process may not set (trusted.*, security.* for most users)
+            // are left out.
+            ::fsetxattr(fd, name, value.data(), static_cast<std::size_t>(read), 0);
+        }
+    }
+}
+
+// The descriptor that a name of an open descriptor stands for (/dev/stdout, /dev/stderr,
+// /dev/fd/N, /proc/self/fd/N), also at the end of symbolic links: such a file is written into
+// through the descriptor that the program already has, as a shell writes into it, so that a
+// file that standard output appends to is neither truncated nor replaced.
+std::optional<int> DescriptorNamed(const std::string& path) {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        if (current == "/dev/stdout") {
+            return 1;
+        }
+        if (current == "/dev/stderr") {
+            return 2;
+        }
+        for (const std::string_view folder :
+             {std::string_view("/dev/fd/"), std::string_view("/proc/self/fd/")}) {
+            if (current.starts_with(folder) && current.size() > folder.size() &&
+                current.size() - folder.size() <= 9 &&
+                current.find_first_not_of("0123456789", folder.size()) == std::string::npos) {
+                return std::stoi(current.substr(folder.size()));
+            }
+        }
+        struct stat st;
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return std::nullopt;
+        }
+        std::vector<char> buffer(PATH_MAX + 1);
+        const ssize_t n = ::readlink(current.c_str(), buffer.data(), buffer.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= buffer.size()) {
+            return std::nullopt;
+        }
+        const fs::path target(std::string(buffer.data(), static_cast<std::size_t>(n)));
+        current = target.is_absolute() ? target.string()
+                                       : (fs::path(current).parent_path() / target).string();
+    }
+    return std::nullopt;
+}
+
+// A target that exists and is not a regular file: written straight into, as a shell
+// redirection does.
+void WriteStraight(const std::string& path, const std::string& shown, const struct stat& st,
+                   const std::function<void(const AtomicFile::Sink&)>& produce) {
+    if (S_ISDIR(st.st_mode)) {
+        Fail(shown, EISDIR);
+    }
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) {
+        Fail(shown, errno);
+    }
+    int error = 0;
+    if (!Produce(file.get(), produce, error)) {
+        Fail(shown, error);
+    }
+    if (!file.Close()) {
+        Fail(shown, errno);
+    }
+}
+
+// Throws EFileChanged when the file at target is no longer the one that was read.
+void CheckUnchanged(const std::string& target, const std::string& shown,
+                    const AtomicFile::Options& options) {
+    if (!options.expected) {
+        return;
+    }
+    struct stat st;
+    if (::stat(target.c_str(), &st) != 0) {
+        throw EFileChanged(shown, true);
+    }
+    if (!(IdentityFrom(st) == *options.expected)) {
+        throw EFileChanged(shown, false);
+    }
+}
+
 }  // namespace
+
+std::optional<AtomicFile::Identity> AtomicFile::IdentityOf(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        return std::nullopt;
+    }
+    return IdentityFrom(st);
+}
 
 void AtomicFile::Write(const std::string& path, std::string_view bytes) {
     Write(path, [bytes](const Sink& sink) { sink(bytes); });
 }
 
 void AtomicFile::Write(const std::string& path, const std::function<void(const Sink&)>& produce) {
-    std::filesystem::path target = std::filesystem::absolute(path);
+    Write(path, produce, Options{});
+}
+
+std::optional<AtomicFile::Identity> AtomicFile::Write(
+    const std::string& path, const std::function<void(const Sink&)>& produce,
+    const Options& options) {
     std::error_code error;
-    if (std::filesystem::is_symlink(target, error)) {
-        std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
-        if (!error) {
-            target = resolved;
+    fs::path absolute = fs::absolute(path, error);
+    if (error || path.empty()) {
+        Fail(path, error ? error.value() : ENOENT);
+    }
+    if (const std::optional<int> descriptor = DescriptorNamed(absolute.string())) {
+        int failure = 0;
+        if (::fcntl(*descriptor, F_GETFD) < 0 || !Produce(*descriptor, produce, failure)) {
+            Fail(path, failure != 0 ? failure : EBADF);
+        }
+        return std::nullopt;
+    }
+    struct stat st;
+    if (::stat(absolute.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        WriteStraight(absolute.string(), path, st, produce);
+        return std::nullopt;
+    }
+    const std::string target = FollowLinks(absolute.string(), path);
+    struct stat old;
+    const bool replaces = ::stat(target.c_str(), &old) == 0;
+    if (replaces && options.refuseWriteProtected) {
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+            throw EFileProtected(path, errno);
+        }
+        if ((old.st_mode & 0222) == 0) {
+            throw EFileProtected(path, EACCES);
         }
     }
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".XXXXXX";
-    std::string temporary = (target.parent_path() / name).string();
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        throw EFileCreate(path);
+    CheckUnchanged(target, path, options);
+
+    const fs::path targetPath(target);
+    const std::string folder = targetPath.parent_path().string();
+    const std::string prefix = TemporaryPrefix(targetPath.filename().string());
+    // Only to put the rename on disk: a folder that may not be read is still written.
+    Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+
+    // The new file: without a name where the system allows it, else under a hidden name that
+    // the signal handlers remove.
+    TemporaryFileName named;
+    std::string temporary;
+    Descriptor file;
+    bool unnamed = false;
+#ifdef O_TMPFILE
+    if (!NamedTemporaryFilesWanted() && ::access("/proc/self/fd", X_OK) == 0) {
+        file.Reset(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+        unnamed = file.get() >= 0;
+        if (!unnamed && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            Fail(path, errno);
+        }
     }
-    bool ok = true;
+#endif
+    if (!unnamed) {
+        temporary = folder + "/" + prefix + "XXXXXX";
+        int fd = -1;
+        if (!named.CreateAndHold(temporary, [&] {
+                fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+                return fd >= 0;
+            })) {
+            Fail(path, errno);
+        }
+        file.Reset(fd);
+        if (!replaces) {
+            ::fchmod(fd, CreationMode());
+        }
+    }
+
+    int failure = 0;
     try {
-        // After a failed write the rest is not tried.
-        produce([&](std::string_view piece) { ok = ok && WriteAll(fd, piece); });
+        if (!Produce(file.get(), produce, failure)) {
+            named.Unlink();
+            Fail(path, failure);
+        }
     } catch (...) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
+        named.Unlink();
         throw;
     }
-    ok = ok && ::fchmod(fd, ModeFor(target)) == 0 && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        throw EFileCreate(path);
+    if (replaces) {
+        KeepAttributes(file.get(), target, old);
     }
+    struct stat written;
+    if (::fsync(file.get()) != 0 || ::fstat(file.get(), &written) != 0) {
+        failure = errno;
+        named.Unlink();
+        Fail(path, failure);
+    }
+    try {
+        CheckUnchanged(target, path, options);
+    } catch (...) {
+        named.Unlink();
+        throw;
+    }
+
+    if (unnamed) {
+        // The file gets a hidden name for the moment of the rename.
+        const std::string link = "/proc/self/fd/" + std::to_string(file.get());
+        for (int tries = 0;; ++tries) {
+            temporary = folder + "/" + prefix + RandomSuffix();
+            if (named.CreateAndHold(temporary, [&] {
+                    return ::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, temporary.c_str(),
+                                    AT_SYMLINK_FOLLOW) == 0;
+                })) {
+                break;
+            }
+            if (errno != EEXIST || tries >= 100) {
+                Fail(path, errno);
+            }
+        }
+    }
+    if (!file.Close()) {
+        failure = errno;
+        named.Unlink();
+        Fail(path, failure);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        failure = errno;
+        named.Unlink();
+        Fail(path, failure);
+    }
+    named.Release();
+    if (directory.get() >= 0) {
+        ::fsync(directory.get());
+    }
+    return IdentityFrom(written);
 }
 
 }  // namespace zendal

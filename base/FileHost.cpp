@@ -13,7 +13,9 @@ namespace zendal {
 FileHost::FileHost(const std::string& path)
     : fileName_(std::filesystem::absolute(path).lexically_normal().string()) {
     try {
-        LoadedFile file{DocumentFile::Read(fileName_), {}};
+        // Taken before the read: a change during the read shows as a change afterwards.
+        identity_ = AtomicFile::IdentityOf(fileName_);
+        LoadedFile file{DocumentFile::Read(fileName_), true, {}};
         file.decoded = DocumentCodec::Decode(file.bytes);
         loaded_ = std::move(file);
     } catch (const EDocumentTooLarge& e) {
@@ -63,21 +65,78 @@ bool FileHost::Modified() const {
 
 std::string FileHost::EncodedBytes() const {
     const LoadedFile& file = Document();
-    return edited_ ? DocumentCodec::Encode(*edited_, file.decoded.format) : file.bytes;
+    if (edited_ || !file.bytesKept) {
+        return DocumentCodec::Encode(edited_ ? *edited_ : file.decoded.text, file.decoded.format);
+    }
+    return file.bytes;
 }
 
 void FileHost::EncodeTo(const DocumentCodec::Sink& sink) const {
     const LoadedFile& file = Document();
-    if (edited_) {
-        DocumentCodec::EncodeInPieces(*edited_, file.decoded.format, sink);
+    if (edited_ || !file.bytesKept) {
+        DocumentCodec::EncodeInPieces(edited_ ? *edited_ : file.decoded.text, file.decoded.format,
+                                      sink);
     } else {
         sink(file.bytes);
     }
 }
 
-void FileHost::SaveTo(const std::string& path) const {
+bool FileHost::IsOwnFile(const std::string& path) const {
+    // By its path, links followed: another hard link of the file is another name, which the
+    // write gives a file of its own.
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path mine = fs::weakly_canonical(fileName_, error);
+    if (error) {
+        return false;
+    }
+    const fs::path theirs = fs::weakly_canonical(fs::absolute(path, error), error);
+    return !error && mine == theirs;
+}
+
+void FileHost::SaveOwnFile(bool checkChanges) {
+    LoadedFile& file = *loaded_;
+    // Nothing to write: the file keeps its inode and its times.
+    if (!edited_ && checkChanges) {
+        return;
+    }
+    AtomicFile::Options options;
+    options.refuseWriteProtected = true;
+    if (checkChanges) {
+        options.expected = identity_;
+    }
+    identity_ = AtomicFile::Write(
+        fileName_, [this](const AtomicFile::Sink& sink) { EncodeTo(sink); }, options);
+    // The file now holds the text: that is the document as loaded from now on.
+    if (edited_) {
+        file.decoded.text = std::move(*edited_);
+        edited_.reset();
+        file.bytes = std::string();
+        file.bytesKept = false;
+    }
+}
+
+void FileHost::Save() {
     Document();
-    AtomicFile::Write(path, [this](const AtomicFile::Sink& sink) { EncodeTo(sink); });
+    SaveOwnFile(true);
+}
+
+void FileHost::SaveOverChanges() {
+    Document();
+    SaveOwnFile(false);
+}
+
+void FileHost::SaveTo(const std::string& path) {
+    Document();
+    if (IsOwnFile(path)) {
+        SaveOwnFile(true);
+        return;
+    }
+    // A file there that may not be written stays as it is, as under a shell redirection.
+    AtomicFile::Options options;
+    options.refuseWriteProtected = true;
+    AtomicFile::Write(
+        path, [this](const AtomicFile::Sink& sink) { EncodeTo(sink); }, options);
 }
 
 }  // namespace zendal

@@ -34,4 +34,24 @@ const std::vector<CliCommand>& Commands() {
     return commands;
 }
 
+const char* CommandDetails(const std::string& name) {
+    if (name == "update") {
+        return "Without --in-place or -o the page goes to standard output.\n\n"
+               "How a page is written (--in-place, -o OUT): the new page is written whole\n"
+               "beside the old one and takes its place only then, so that a crash, a kill or\n"
+               "a full disk leaves the old page or the new one, never a torn one, and no\n"
+               "temporary file. The page keeps its owner and group (else setuid and setgid\n"
+               "are dropped), its mode, extended attributes and ACLs.\n"
+               "Not written, with a message naming the file and the reason, and status 1:\n"
+               "a write-protected page (mode 444, or another user's page that you cannot\n"
+               "open for writing), and a page that changed on disk after it was read.\n"
+               "An update that changes nothing leaves the file alone: same inode, same times.\n"
+               "A page with several hard links gets a new inode: its other links keep the\n"
+               "old page. A symbolic link stays a link and the file it names is written\n"
+               "(created if missing). -o onto a device, a FIFO or /dev/stdout writes straight\n"
+               "into it, as a shell redirection does.\n";
+    }
+    return nullptr;
+}
+
 }  // namespace zendal::cli

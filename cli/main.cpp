@@ -101,6 +101,9 @@ int main(int argc, char** argv) {
     if (WantsHelp(commandArgs)) {
         std::cout << "Usage: zendal-cli [--home DIR] " << command->usage << "\n\n"
                   << command->summary << '\n';
+        if (const char* details = CommandDetails(command->name)) {
+            std::cout << '\n' << details;
+        }
         return 0;
     }
     CliContext context(std::move(commandArgs), home, std::cout, std::cin, std::cerr);

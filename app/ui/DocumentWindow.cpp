@@ -5,14 +5,17 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFontDatabase>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTimer>
 
 #include "app/DesktopEntry.h"
 #include "base/DocumentCodec.h"
+#include "base/EFileChanged.h"
 #include "base/EHostFailure.h"
 #include "base/MessagePort.h"
 #include "base/ZendalError.h"
@@ -43,7 +46,9 @@ DocumentWindow::DocumentWindow(const std::string& path, MessagePort& messages, Q
       file_(path.empty() ? std::string(".") : path),
       messages_(messages),
       editor_(new QPlainTextEdit(this)),
-      hasDocument_(!path.empty()) {
+      hasDocument_(!path.empty()),
+      watcher_(new QFileSystemWatcher(this)),
+      diskCheck_(new QTimer(this)) {
     applicationsFolder = DesktopEntry::UserApplicationsFolder();
     setObjectName(QStringLiteral("DocumentWindow"));
     askToSave = [this](const QString& fileName) { return AskWithBox(this, fileName); };
@@ -61,6 +66,15 @@ DocumentWindow::DocumentWindow(const std::string& path, MessagePort& messages, Q
     setCentralWidget(editor_);
     connect(editor_->document(), &QTextDocument::modificationChanged, this,
             &DocumentWindow::UpdateTitle);
+    // A file replaced by a rename is seen through its folder: the watch on the old file ends.
+    // The file is looked at once the burst of changes that a write makes is over.
+    diskCheck_->setSingleShot(true);
+    diskCheck_->setInterval(250);
+    connect(diskCheck_, &QTimer::timeout, this, &DocumentWindow::CheckFileOnDisk);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, diskCheck_,
+            static_cast<void (QTimer::*)()>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, diskCheck_,
+            static_cast<void (QTimer::*)()>(&QTimer::start));
 
     QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     fileMenu->setObjectName(QStringLiteral("FileMenu"));
@@ -115,6 +129,57 @@ void DocumentWindow::ShowFile() {
     saveAsAction_->setEnabled(loaded);
     reloadAction_->setEnabled(hasDocument_);
     UpdateTitle();
+    reported_.reset();
+    WatchFile();
+}
+
+void DocumentWindow::WatchFile() {
+    if (!watcher_->files().isEmpty()) {
+        watcher_->removePaths(watcher_->files());
+    }
+    if (!watcher_->directories().isEmpty()) {
+        watcher_->removePaths(watcher_->directories());
+    }
+    if (!hasDocument_ || !file_.Loaded()) {
+        return;
+    }
+    const QString path = QString::fromStdString(file_.FILENAME());
+    if (QFileInfo::exists(path)) {
+        watcher_->addPath(path);
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo::exists(folder)) {
+        watcher_->addPath(folder);
+    }
+}
+
+void DocumentWindow::CheckFileOnDisk() {
+    if (checkingDisk_ || !hasDocument_ || !file_.Loaded()) {
+        return;
+    }
+    const std::string name = file_.FILENAME();
+    const std::optional<AtomicFile::Identity> now = AtomicFile::IdentityOf(name);
+    WatchFile();  // the file may be a new one by now
+    if (now == file_.DiskIdentity() || (reported_ && *reported_ == now)) {
+        return;
+    }
+    reported_ = now;
+    checkingDisk_ = true;
+    if (!now) {
+        messages_.Message("The file " + name +
+                          " was deleted or moved on disk. The window keeps its text: Save "
+                          "writes it there again, Save As under another name.");
+    } else if (messages_.AskYesNo("The file " + name + " changed on disk. Reload it?" +
+                                  (IsModified()
+                                       ? " The changes not yet saved in the window would be lost."
+                                       : ""))) {
+        file_ = FileHost(name);
+        if (!file_.Loaded()) {
+            messages_.Error(file_.LoadFailure());
+        }
+        ShowFile();
+    }
+    checkingDisk_ = false;
 }
 
 void DocumentWindow::showEvent(QShowEvent* event) {
@@ -272,11 +337,27 @@ void DocumentWindow::AddAppToolbutton(const std::string&, const std::string& pro
 bool DocumentWindow::Save() {
     try {
         file_.InsertText(EditorText(), true);
-        file_.Save();
+        try {
+            file_.Save();
+        } catch (const EFileChanged& e) {
+            // Never over another program's change without asking; No keeps the file on disk.
+            const std::string question =
+                e.Deleted() ? "The file " + e.FileName() +
+                                  " was deleted after it was opened. Save the text there again?"
+                            : "The file " + e.FileName() +
+                                  " changed on disk after it was opened or last saved. Save "
+                                  "over it anyway? That change on disk would be lost.";
+            if (!messages_.AskYesNo(question)) {
+                return false;
+            }
+            file_.SaveOverChanges();
+        }
     } catch (const ZendalError& e) {
         messages_.Error(e.Message());
         return false;
     }
+    reported_.reset();
+    WatchFile();
     editor_->document()->setModified(false);
     return true;
 }

@@ -3,13 +3,16 @@
 #include <QMainWindow>
 #include <QTextCursor>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/FileHost.h"
 #include "base/Host.h"
 
 class QAction;
+class QFileSystemWatcher;
 class QPlainTextEdit;
+class QTimer;
 
 namespace zendal {
 
@@ -18,8 +21,10 @@ class MessagePort;
 // The built-in host editor: a window that shows one document file in a plain-text editor. Its
 // File menu opens, saves (Ctrl+S, in the encoding and line-break style the file was read in,
 // atomically), saves under another name, reloads and closes the document; its title carries the
-// file name and marks unsaved changes; closing or replacing unsaved work asks first. Without a
-// document (none given, or closed) every member of the active document fails.
+// file name and marks unsaved changes; closing or replacing unsaved work asks first. It watches
+// its file: when another program changes or deletes it, the window offers to reload it, and a
+// save never overwrites such a change without asking. Without a document (none given, or
+// closed) every member of the active document fails.
 class DocumentWindow : public QMainWindow, public Host {
     Q_OBJECT
 
@@ -41,8 +46,13 @@ class DocumentWindow : public QMainWindow, public Host {
     void AddAppToolbutton(const std::string& toolbar, const std::string& program,
                           const std::string& iconFile, const std::string& hint) override;
 
-    // Saves the text into the file; false (after an error box) when it cannot.
+    // Saves the text into the file; false (after an error box) when it cannot. A file that
+    // changed on disk since it was opened or saved is saved over only when the user says so.
     bool Save();
+    // Looks whether the file on disk is still the one the window holds; when it is not, and the
+    // user was not asked about this change yet, offers to reload it (or says it was deleted).
+    // The file's watcher calls it.
+    void CheckFileOnDisk();
     // Each asks first about unsaved changes and returns false when the user keeps them.
     bool Open(const std::string& path);
     bool Reload();
@@ -70,6 +80,8 @@ class DocumentWindow : public QMainWindow, public Host {
     void UpdateTitle();
     void ShowFile();
     bool MayDropChanges();
+    // Points the watcher at the document's file and its folder.
+    void WatchFile();
     void RequireDocument() const;
     std::string EditorText() const;
     QTextCursor& UpdateCursor();
@@ -84,6 +96,12 @@ class DocumentWindow : public QMainWindow, public Host {
     QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;
     QAction* reloadAction_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* diskCheck_ = nullptr;
+    // The state of the file on disk (none: deleted) that the user was last told about, so that
+    // one change is reported once.
+    std::optional<std::optional<AtomicFile::Identity>> reported_;
+    bool checkingDisk_ = false;
 };
 
 }  // namespace zendal

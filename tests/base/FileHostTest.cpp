@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <string_view>
 
+#include "base/EFileChanged.h"
 #include "base/EFileCreate.h"
+#include "base/EFileProtected.h"
 #include "base/EHostFailure.h"
 #include "support/TestSupport.h"
 
@@ -115,8 +117,70 @@ TEST(FileHost, SaveIntoAMissingFolderFails) {
         host.SaveTo(target);
         FAIL() << "no failure";
     } catch (const zendal::EFileCreate& e) {
-        EXPECT_EQ(e.Message(), "Cannot create file " + target);
+        EXPECT_EQ(e.Message(),
+                  "Cannot create file " + target + "\n" + target + ": No such file or directory");
     }
+}
+
+// Nothing to change: the file is not written at all.
+TEST(FileHost, SavingAnUnchangedDocumentLeavesTheFileAlone) {
+    TempDir dir;
+    fs::path page = dir.Write("page.html", "<html>\n");
+    struct stat before;
+    ASSERT_EQ(::stat(page.c_str(), &before), 0);
+    FileHost host(page.string());
+    host.InsertText(host.Text(), true);
+    host.Save();
+    host.SaveTo(page.string());
+    struct stat after;
+    ASSERT_EQ(::stat(page.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
+}
+
+TEST(FileHost, SaveWritesNothingOverAFileChangedOrDeletedOnDisk) {
+    TempDir dir;
+    fs::path page = dir.Write("page.html", "<html>\n");
+    FileHost host(page.string());
+    host.InsertText("<html>\r\n<p>mine\r\n", true);
+    dir.Write("page.html", "<html>\n<p>theirs\n");
+    EXPECT_THROW(host.Save(), zendal::EFileChanged);
+    EXPECT_THROW(host.SaveTo(page.string()), zendal::EFileChanged);
+    EXPECT_EQ(ReadFile(page), "<html>\n<p>theirs\n");
+    // Once the user says so, the window saves over it.
+    host.SaveOverChanges();
+    EXPECT_EQ(ReadFile(page), "<html>\n<p>mine\n");
+    EXPECT_FALSE(host.Modified());
+    // The saved file is the one a later save compares with.
+    host.InsertText("<html>\r\n<p>again\r\n", true);
+    host.Save();
+    EXPECT_EQ(ReadFile(page), "<html>\n<p>again\n");
+    // Back to what was saved last: nothing to write; then a change that is written.
+    host.InsertText("<html>\r\n<p>again\r\n", true);
+    EXPECT_FALSE(host.Modified());
+    EXPECT_EQ(host.EncodedBytes(), "<html>\n<p>again\n");
+    host.InsertText("<html>\r\n", true);
+    host.Save();
+    EXPECT_EQ(ReadFile(page), "<html>\n");
+
+    fs::remove(page);
+    host.InsertText("<html>\r\n<p>mine\r\n", true);
+    EXPECT_THROW(host.Save(), zendal::EFileChanged);
+    EXPECT_FALSE(fs::exists(page));
+}
+
+TEST(FileHost, SaveRefusesAWriteProtectedPageButSaveToElsewhereWorks) {
+    TempDir dir;
+    fs::path page = dir.Write("page.html", "<html>\n");
+    ::chmod(page.c_str(), 0444);
+    FileHost host(page.string());
+    host.InsertText("<html>\r\n<p>mine\r\n", true);
+    EXPECT_THROW(host.Save(), zendal::EFileProtected);
+    EXPECT_EQ(ReadFile(page), "<html>\n");
+    host.SaveTo((dir.Path() / "copy.html").string());
+    EXPECT_EQ(ReadFile(dir.Path() / "copy.html"), "<html>\n<p>mine\n");
 }
 
 }  // namespace

@@ -3,28 +3,15 @@
 #include <filesystem>
 
 #include "support/TestSupport.h"
+#include "support/UpdatePages.h"
 
 namespace zendal::test {
 namespace {
 
 using Args = std::vector<std::string>;
 
-const std::string kPage =
-    "<html>\n<head>\n<title>Old</title>\n<meta name=\"author\" content=\"x\">\n</head>\n"
-    "<body>\nhello\n</body></html>";
-const std::string kUpdated =
-    "<html>\n<head>\n<title>New</title>\n<meta name=\"resource-type\" "
-    "content=\"document\">\n</head>\n<body>\nhello\n</body></html>\n";
-const Args kNew = {"--title",         "New",        "--author",   "", "--robots",       "",
-                   "--revisit",       "",           "--language", "", "--distribution", "",
-                   "--remove-blanks", "--no-backup"};
-
 CliResult Update(const TempDir& home, const Args& files, Args more = {}) {
-    Args args = {"--home", home.Path().string(), "update"};
-    args.insert(args.end(), files.begin(), files.end());
-    args.insert(args.end(), kNew.begin(), kNew.end());
-    args.insert(args.end(), more.begin(), more.end());
-    return RunCli(args);
+    return RunCli(UpdateArgs(home.Path(), files, more));
 }
 
 TEST(UpdateCommand, WritesToStandardOutputByDefault) {

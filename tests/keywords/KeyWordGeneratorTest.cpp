@@ -505,8 +505,9 @@ TEST(KeyWordGenerator, NoiseFileThatCannotBeWrittenKeepsTheAdditions) {
     generator.Run(dir.Write("doc.html", "<body>cat</body>").string());
     generator.SetChecked(0, true);
     generator.SpeedButton3Click("");
-    EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{"Cannot create file " + folder + NoiseWordFile::kFileName});
+    const std::string file = folder + NoiseWordFile::kFileName;
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Cannot create file " + file + "\n" +
+                                                         file + ": No such file or directory"});
     EXPECT_EQ(messages.shown[0].box, MessagePort::Box::Error);
     EXPECT_EQ(generator.NoiseWords(), std::vector<std::string>{"cat"});
 }

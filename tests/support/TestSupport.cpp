@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,8 +42,29 @@ std::filesystem::path Fixture(const std::string& name) {
     return std::filesystem::path(ZENDAL_TEST_DATA_DIR) / name;
 }
 
-CliResult RunCli(const std::vector<std::string>& args, const std::string& input,
-                 unsigned timeLimitSeconds) {
+namespace {
+
+// Becomes the user; false when the system refuses.
+bool BecomeUser(uid_t uid, gid_t gid) {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0;
+}
+
+[[noreturn]] void ExecCli(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    std::string program = ZENDAL_CLI_PATH;
+    argv.push_back(program.data());
+    std::vector<std::string> copies(args);
+    for (std::string& arg : copies) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+}
+
+// Runs zendal-cli in a child with the given input, as the user when one is given.
+CliResult RunCliWith(const std::vector<std::string>& args, const std::string& input,
+                     unsigned timeLimitSeconds, const uid_t* uid, const gid_t* gid) {
     TempDir io;
     std::filesystem::path inPath = io.Write("stdin", input);
     std::filesystem::path outPath = io.Path() / "stdout";
@@ -55,17 +77,11 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input,
         dup2(inFd, 0);
         dup2(outFd, 1);
         dup2(errFd, 2);
-        std::vector<char*> argv;
-        std::string program = ZENDAL_CLI_PATH;
-        argv.push_back(program.data());
-        std::vector<std::string> copies(args);
-        for (std::string& arg : copies) {
-            argv.push_back(arg.data());
+        if (uid != nullptr && !BecomeUser(*uid, *gid)) {
+            _exit(126);
         }
-        argv.push_back(nullptr);
         alarm(timeLimitSeconds);  // kept across exec; 0 sets no limit
-        execv(program.c_str(), argv.data());
-        _exit(127);
+        ExecCli(args);
     }
     int status = 0;
     waitpid(pid, &status, 0);
@@ -75,6 +91,42 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input,
     result.out = ReadFile(outPath);
     result.err = ReadFile(errPath);
     return result;
+}
+
+}  // namespace
+
+CliResult RunCli(const std::vector<std::string>& args, const std::string& input,
+                 unsigned timeLimitSeconds) {
+    return RunCliWith(args, input, timeLimitSeconds, nullptr, nullptr);
+}
+
+CliResult RunCliAs(uid_t uid, gid_t gid, const std::vector<std::string>& args) {
+    return RunCliWith(args, "", 0, &uid, &gid);
+}
+
+bool CliRunnableAs(uid_t uid, gid_t gid) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        _exit(BecomeUser(uid, gid) && access(ZENDAL_CLI_PATH, X_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+pid_t StartCli(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, 0);
+        dup2(null, 1);
+        dup2(null, 2);
+        for (const std::string& entry : environment) {
+            putenv(const_cast<char*>(entry.c_str()));
+        }
+        ExecCli(args);
+    }
+    return pid;
 }
 
 }  // namespace zendal::test

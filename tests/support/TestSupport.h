@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,5 +39,13 @@ struct CliResult {
 // time limit, a run that takes longer is ended by SIGALRM.
 CliResult RunCli(const std::vector<std::string>& args, const std::string& input = "",
                  unsigned timeLimitSeconds = 0);
+// The same as the user uid of group gid (the caller must be root), with no input.
+CliResult RunCliAs(uid_t uid, gid_t gid, const std::vector<std::string>& args);
+// Whether that user may run the built zendal-cli: every folder on its path must be open to them.
+bool CliRunnableAs(uid_t uid, gid_t gid);
+// Starts the built zendal-cli with its output thrown away, with environment entries
+// ("NAME=VALUE") added, and returns its process id for waitpid.
+pid_t StartCli(const std::vector<std::string>& args,
+               const std::vector<std::string>& environment = {});
 
 }  // namespace zendal::test

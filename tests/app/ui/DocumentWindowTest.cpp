@@ -136,9 +136,78 @@ class DocumentWindowTest : public QObject {
         window.editor()->insertPlainText(QStringLiteral("x"));
         QVERIFY(dir.remove());
         QVERIFY(!window.close());
+        // Asked first whether to write the deleted file again; then told why it cannot be.
+        QCOMPARE(messages.questions.size(), std::size_t{1});
         QCOMPARE(messages.Texts(),
-                 std::vector<std::string>{"Cannot create file " + path.toStdString()});
+                 std::vector<std::string>{"Cannot create file " + path.toStdString() + "\n" +
+                                          path.toStdString() + ": No such file or directory"});
         QVERIFY(window.IsModified());
+    }
+
+    void savingOverAChangeOnDiskAsksFirst() {
+        WriteBytes(path_, "<html>\n");
+        zendal::test::ScriptedMessagePort messages;
+        DocumentWindow window(path_.toStdString(), messages);
+        window.editor()->moveCursor(QTextCursor::End);
+        window.editor()->insertPlainText(QStringLiteral("mine"));
+        WriteBytes(path_, "<html>\ntheirs\n");
+
+        messages.answers = {false};
+        QVERIFY(!window.Save());
+        QCOMPARE(messages.questions.size(), std::size_t{1});
+        QVERIFY(messages.questions[0].find(path_.toStdString() + " changed on disk") !=
+                std::string::npos);
+        QCOMPARE(ReadBytes(path_), QByteArray("<html>\ntheirs\n"));
+        QVERIFY(window.IsModified());
+
+        messages.answers = {true};
+        QVERIFY(window.Save());
+        QCOMPARE(ReadBytes(path_), QByteArray("<html>\nmine"));
+        QVERIFY(!window.IsModified());
+        // The file as saved is what the next save compares with: no question.
+        window.editor()->insertPlainText(QStringLiteral("!"));
+        QVERIFY(window.Save());
+        QCOMPARE(messages.questions.size(), std::size_t{2});
+        QCOMPARE(ReadBytes(path_), QByteArray("<html>\nmine!"));
+        QVERIFY(messages.shown.empty());
+    }
+
+    void noticesAChangeOnDiskAndOffersToReload() {
+        WriteBytes(path_, "<html>\n");
+        zendal::test::ScriptedMessagePort messages;
+        DocumentWindow window(path_.toStdString(), messages);
+        window.show();
+        // Its own save is no change on disk.
+        window.editor()->insertPlainText(QStringLiteral("x"));
+        QVERIFY(window.Save());
+        QTest::qWait(200);
+        QVERIFY(messages.questions.empty());
+
+        // Another program writes the file in place: the user keeps the window's text.
+        messages.answers = {false};
+        WriteBytes(path_, "<html>\nfirst change\n");
+        QTRY_COMPARE(messages.questions.size(), std::size_t{1});
+        QVERIFY(messages.questions[0].find(path_.toStdString() + " changed on disk") !=
+                std::string::npos);
+        QCOMPARE(window.Text(), std::string("x<html>\r\n"));
+
+        // Another replaces it through a rename, as editors do: the user reloads.
+        messages.answers = {true};
+        const QString other = dir_.filePath(QStringLiteral("new.html"));
+        WriteBytes(other, "<html>\nsecond change\n");
+        QVERIFY(QFile::remove(path_));
+        QVERIFY(QFile::rename(other, path_));
+        QTRY_COMPARE(messages.questions.size(), std::size_t{2});
+        QCOMPARE(window.Text(), std::string("<html>\r\nsecond change\r\n"));
+        QVERIFY(!window.IsModified());
+
+        // Deleted: the window says so and keeps the text.
+        QVERIFY(QFile::remove(path_));
+        QTRY_COMPARE(messages.Texts().size(), std::size_t{1});
+        QVERIFY(messages.Texts()[0].find(path_.toStdString() + " was deleted") !=
+                std::string::npos);
+        QCOMPARE(window.Text(), std::string("<html>\r\nsecond change\r\n"));
+        QCOMPARE(messages.questions.size(), std::size_t{2});
     }
 
     void unreadableFileIsNotEditable() {
