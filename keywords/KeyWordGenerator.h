@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,8 +57,10 @@ class KeyWordGenerator {
                      SettingsStore* settings, HelpPort* help);
     ~KeyWordGenerator();
 
-    // Reads the stored top count, clamped into the spin control's range. Throws EConvertError
-    // when it is not a whole number, ESettingsFailure when it cannot be read.
+    // Reads the stored top count. One out of the spin control's range is clamped into it, and
+    // one that is no whole number gives way to the default; either is reported by name and the
+    // value that replaces it is stored. Throws ESettingsFailure when it cannot be read or
+    // written.
     void FormCreate();
 
     void SetBodyCheckLimit(int limit) { bodyCheckLimit_ = limit; }
@@ -96,6 +99,9 @@ class KeyWordGenerator {
     void Button2Click();  // Help
 
     const std::vector<KeyWordRow>& Rows() const { return rows_; }
+    // Told when checked rows have left the list, before the message about them: the window
+    // shows the shorter list first.
+    std::function<void()> rowsRemoved;
     void SetChecked(std::size_t row, bool checked) { rows_.at(row).checked = checked; }
     const std::vector<std::string>& ChosenKeyWords() const { return chosenKeyWords_; }
     const std::vector<std::string>& NoiseWords() const { return noiseWords_; }

@@ -149,7 +149,7 @@ TForm1::TForm1(MessagePort* messages, QWidget* parent)
     wizard_.clipboard = &clipboard_;
     wizard_.help = &helpWindow_;
     analysis_.showAnalysisPage = [this] { ShowPage(TabSheet12); };
-    setWindowTitle(QString::fromUtf8(kDesignCaption));
+    setWindowTitle(Q(StartUp::Caption(wizard_)));
     // A fixed-size border with the system menu and the minimise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -215,8 +215,8 @@ QAction* TForm1::AddItem(QMenu* menu, const char* caption, const char* name, con
                          const std::function<void()>& handler) {
     QAction* item = menu->addAction(QString::fromUtf8(caption));
     item->setObjectName(QString::fromLatin1(name));
+    // The hint is the item's tool tip; the status bar's panels keep their texts.
     if (hint != nullptr) {
-        item->setStatusTip(QString::fromUtf8(hint));
         item->setToolTip(QString::fromUtf8(hint));
     }
     connect(item, &QAction::triggered, this, handler);
@@ -456,6 +456,7 @@ void TForm1::BuildMenu() {
         QMenu* m = bar->addMenu(QString::fromUtf8(caption));
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item"));
+        m->setToolTipsVisible(true);
         return m;
     };
     QMenu* file = menu("&File", "File1");
@@ -469,7 +470,7 @@ void TForm1::BuildMenu() {
             "Update meta Tag Analysis Rule Base", [this] { SpeedButton12Click(); });
 
     QMenu* run = menu("&Run", "Run1");
-    AddItem(run, "Key Word &Generator", "KeyWordGenerator1", "Run the Key Word Generator",
+    AddItem(run, "Key Word &Generator", "RunKeyWordGenerator1", "Run the Key Word Generator",
             [this] { SpeedButton9Click(); });
     AddItem(run, "MetaTag &Analysis", "MetaTagAnalysis1",
             "Run Metata Tag  Analysis on the current document", [this] { SpeedButton1Click(); });
@@ -574,10 +575,9 @@ void TForm1::TabSheet13Enter() {
 }
 
 void TForm1::SpeedButton2Click() {
-    RunCommand([this] {
-        read_.SpeedButton2Click();
-        setWindowTitle(Q(StartUp::Caption(wizard_)));
-    });
+    RunCommand([this] { read_.SpeedButton2Click(); });
+    // The caption names the active document, which only a refresh that got a name changed.
+    setWindowTitle(Q(StartUp::Caption(wizard_)));
 }
 
 void TForm1::SpeedButton9Click() {

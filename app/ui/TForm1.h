@@ -43,7 +43,6 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
   public:
-    static constexpr const char* kDesignCaption = "Zendal\u00AE for the ColdFusion\u00AE Studio";
     static constexpr const char* kButtonFailure = "Could not Add Button to Menu!";
     static constexpr const char* kNameFailure = "Could not get Active Document Name!";
     static constexpr const char* kToolbarHint = "Run Zendal - The Metadata Composer";
@@ -156,7 +155,7 @@ class TForm1 : public QMainWindow {
     void PageEntered(int index);
     void ShowPage(QWidget* page);
 
-    // A tool bar button of a page: caption, hint as tool tip and status tip, handler.
+    // A tool bar button of a page: caption, hint as tool tip, handler.
     QToolButton* AddButton(QWidget* bar, const char* caption, const char* name, const char* hint,
                            void (TForm1::*handler)());
     QAction* AddItem(QMenu* menu, const char* caption, const char* name, const char* hint,

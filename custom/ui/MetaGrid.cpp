@@ -22,6 +22,8 @@ MetaGrid::MetaGrid(CustomGridModel* model, QWidget* parent) : QTableView(parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
+    // Two columns, name and value: no column of row numbers beside them.
+    verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(8);
     verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
     verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);

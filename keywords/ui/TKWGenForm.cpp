@@ -62,6 +62,11 @@ TKWGenForm::TKWGenForm(KeyWordGenerator& generator, QWidget* parent)
     Edit1_->setValue(generator_.TopCount());
     GroupBox1_->setTitle(Text(generator_.GroupBox1Caption()));
     FillList();
+    generator_.rowsRemoved = [this] { FillList(); };
+}
+
+TKWGenForm::~TKWGenForm() {
+    generator_.rowsRemoved = nullptr;
 }
 
 QWidget* TKWGenForm::KeyWordsPage() {

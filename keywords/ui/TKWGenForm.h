@@ -20,6 +20,7 @@ class TKWGenForm : public QDialog {
 
   public:
     explicit TKWGenForm(KeyWordGenerator& generator, QWidget* parent = nullptr);
+    ~TKWGenForm() override;
 
     // Shows a window over the generator modally and returns when it has closed; the key words
     // command of the main window passes this on.

@@ -555,19 +555,32 @@ TEST(KeyWordGenerator, SaveCreatesAMissingNoiseFile) {
 }
 
 TEST(KeyWordGenerator, StoredTopCount) {
-    const std::vector<std::tuple<const char*, int>> cases = {
-        {"", 25}, {"10", 10}, {"0", 0}, {"300", 300}, {"301", 300}, {"-5", 0}, {"99999", 300},
+    const std::pair<std::string, std::string> value = {KeyWordGenerator::kSettingsKey,
+                                                       KeyWordGenerator::kTopCountValue};
+    // A value out of the range, or no number, is reported once: what stands in for it is stored.
+    const std::vector<std::tuple<const char*, int, bool>> cases = {
+        {"", 25, false},     {"10", 10, false},         {"0", 0, false},      {"300", 300, false},
+        {"301", 300, true},  {"-5", 0, true},           {"99999", 300, true}, {"x", 25, true},
+        {"12abc", 25, true}, {"99999999999", 25, true},
     };
-    for (const auto& [stored, top] : cases) {
+    for (const auto& [stored, top, reported] : cases) {
         Generator g;
-        g.settings.values[{KeyWordGenerator::kSettingsKey, KeyWordGenerator::kTopCountValue}] =
-            stored;
+        g.settings.values[value] = stored;
         g.generator.FormCreate();
         EXPECT_EQ(g.generator.TopCount(), top) << stored;
+        if (!reported) {
+            EXPECT_TRUE(g.messages.shown.empty()) << stored;
+            EXPECT_EQ(g.settings.values[value], stored);
+            continue;
+        }
+        ASSERT_EQ(g.messages.shown.size(), 1u) << stored;
+        EXPECT_NE(g.messages.shown[0].text.find("kwgcount"), std::string::npos);
+        EXPECT_NE(g.messages.shown[0].text.find(std::string("'") + stored + "'"),
+                  std::string::npos);
+        EXPECT_EQ(g.settings.values[value], std::to_string(top)) << stored;
+        g.generator.FormCreate();
+        EXPECT_EQ(g.messages.shown.size(), 1u) << stored;
     }
-    Generator bad;
-    bad.settings.values[{KeyWordGenerator::kSettingsKey, KeyWordGenerator::kTopCountValue}] = "x";
-    EXPECT_THROW(bad.generator.FormCreate(), EConvertError);
 
     // Closing stores the spin control's text only when the value exists.
     Generator none;

@@ -98,8 +98,7 @@ class TForm1Test : public QObject {
   private slots:
     void fieldControlsStartAtTheirValues() {
         TForm1 form(&messages_);
-        QCOMPARE(form.windowTitle(),
-                 QString::fromUtf8("Zendal\u00AE for the ColdFusion\u00AE Studio"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Zendal"));
         struct Expected {
             const char* name;
             QString text;
@@ -203,13 +202,13 @@ class TForm1Test : public QObject {
         QCOMPARE(settings.ReadString("Software\\VELQ\\rodoru", "backup"), std::string("0"));
     }
 
-    void withoutAHostTheDesignCaptionStays() {
+    void withoutAHostTheCaptionNamesNoPage() {
         zendal::test::MemoryHost host;
         host.failFileName = true;
         TForm1 form(&messages_);
         form.wizard().host = &host;
         form.FormCreate();
-        QCOMPARE(form.windowTitle(), QString::fromUtf8(TForm1::kDesignCaption));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Zendal"));
         QCOMPARE(messages_.Texts(), std::vector<std::string>{"Could not start HomeSite ."});
         QCOMPARE(form.statusPort().PanelText(zendal::StatusPort::StatePanel), std::string());
     }
@@ -287,7 +286,6 @@ class TForm1Test : public QObject {
             QVERIFY2(button != nullptr, e.name);
             QCOMPARE(button->text(), QString::fromUtf8(e.caption));
             QCOMPARE(button->toolTip(), QString::fromUtf8(e.hint));
-            QCOMPARE(button->statusTip(), QString::fromUtf8(e.hint));
         }
         QCOMPARE(form.Titlebox->toolTip(), QStringLiteral("Title of the document"));
         QCOMPARE(form.Edit2->toolTip(),
@@ -297,7 +295,8 @@ class TForm1Test : public QObject {
 
     void menuHasItsItemsHintsAndSeparators() {
         TForm1 form(&messages_);
-        // "-" stands for a separator; the hint follows each item's caption after "|".
+        // "-" stands for a separator; the hint (the tool tip, which is the caption without its
+        // access key when none is given) follows each item's caption after "|".
         const QStringList expected = {
             "&File",
             "Refresh From ColdFusion Studio|Refresh Active Document Properties from HomeSite",
@@ -324,26 +323,74 @@ class TForm1Test : public QObject {
             "Add Zendal to the Common ToolBar in ColdFusion|Create Nutton for this Add-in in the "
             "Common Toolbar",
             "&Help",
-            "&Contents|",
-            "&What's New|",
-            "Help for the current &page|",
-            "&Using the Key Word Generator|",
-            "&How Zendal works with ColdFusion|",
+            "&Contents|Contents",
+            "&What's New|What's New",
+            "Help for the current &page|Help for the current page",
+            "&Using the Key Word Generator|Using the Key Word Generator",
+            "&How Zendal works with ColdFusion|How Zendal works with ColdFusion",
             "-",
-            "&Web Site Promotion FAQS|",
-            "&Meta Tags Supported by Zendal|",
-            "&Creating your Web Document|",
+            "&Web Site Promotion FAQS|Web Site Promotion FAQS",
+            "&Meta Tags Supported by Zendal|Meta Tags Supported by Zendal",
+            "&Creating your Web Document|Creating your Web Document",
             "-",
-            "&About Zendal|"};
+            "&About Zendal|About Zendal"};
         QStringList shown;
         for (QAction* menuAction : form.menuBar()->actions()) {
             shown << menuAction->text();
             for (QAction* item : menuAction->menu()->actions()) {
                 shown << (item->isSeparator() ? QStringLiteral("-")
-                                              : item->text() + "|" + item->statusTip());
+                                              : item->text() + "|" + item->toolTip());
             }
         }
         QCOMPARE(shown, expected);
+    }
+
+    // The hints are tool tips: resting on a button or a menu item leaves the four panels as
+    // they are.
+    void hintsLeaveTheStatusPanelsShowing() {
+        Bench bench(messages_);
+        TForm1& form = bench.form;
+        form.FormCreate();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QList<QLabel*> panels = form.StatusBar1->findChildren<QLabel*>();
+        QCOMPARE(panels.size(), 4);
+        const std::string message = bench.Panel(StatusPort::MessagePanel);
+        for (QWidget* widget : form.findChildren<QWidget*>()) {
+            QVERIFY2(widget->statusTip().isEmpty(), qPrintable(widget->objectName()));
+        }
+        for (QAction* item : form.findChildren<QAction*>()) {
+            item->showStatusText(&form);
+            QVERIFY2(form.StatusBar1->currentMessage().isEmpty(), qPrintable(item->objectName()));
+        }
+        for (QLabel* panel : panels) {
+            QVERIFY(panel->isVisible());
+        }
+        QCOMPARE(bench.Panel(StatusPort::MessagePanel), message);
+        QCOMPARE(Item(form, "RunKeyWordGenerator1")->toolTip(),
+                 QStringLiteral("Run the Key Word Generator"));
+    }
+
+    // Answering No to the refresh question, or a host that names no page, changes nothing: the
+    // caption keeps naming the page that the wizard holds.
+    void aRefreshThatDoesNotHappenKeepsTheCaption() {
+        Bench bench(messages_);
+        TForm1& form = bench.form;
+        form.FormCreate();
+        const QString caption = form.windowTitle();
+        QCOMPARE(caption, QStringLiteral("Zendal - /site/page.html"));
+        form.Titlebox->setText(QStringLiteral("typed"));
+        bench.host.fileName = "/site/other.html";
+        messages_.answers = {false};
+        Button(form, "SpeedButton2")->click();
+        QCOMPARE(form.windowTitle(), caption);
+        QCOMPARE(form.Titlebox->text(), QStringLiteral("typed"));
+
+        messages_.shown.clear();
+        bench.host.failFileName = true;
+        Button(form, "SpeedButton2")->click();
+        QCOMPARE(messages_.Texts(), std::vector<std::string>{"Could not start HomeSite ."});
+        QCOMPARE(form.windowTitle(), caption);
     }
 
     void pageEntryWritesItsTexts() {

@@ -107,6 +107,7 @@ class CustomPageTest : public QObject {
         QCOMPARE(p.Model()->columnCount(), 2);
         QCOMPARE(p.Model()->rowCount(), 4);
         QVERIFY(p.grid->horizontalHeader()->isVisible());
+        QVERIFY(!p.grid->verticalHeader()->isVisible());  // no column of row numbers
         QCOMPARE(p.grid->rowHeight(0), 18);
         QCOMPARE(p.grid->columnWidth(0), 64);
         QVERIFY(p.grid->horizontalHeader()->stretchLastSection());
@@ -320,6 +321,26 @@ class CustomPageTest : public QObject {
             p.wizard.fields.grid1,
             (std::vector<CustomRow>{{"dc.title", "Zendal, the tagger"}, {"dc.creator", ""}, {}}));
         QCOMPARE(p.Cell(0, 1), QString("Zendal, the tagger"));
+    }
+
+    // A name is refused only when it would leave the schemas folder or is no file name.
+    void schemaNamesWithDotsAreSavedAndPathsRefused() {
+        struct Case {
+            const char* name;
+            bool saved;
+        };
+        for (const Case& c : {Case{"v1..2", true}, Case{"...", true}, Case{"..", false},
+                              Case{".", false}, Case{"a/b", false}, Case{"a\\b", false}}) {
+            ShownPage p(home());
+            p.wizard.fields.grid1[0] = {"author", "Me"};
+            p.page->ShowSchema();
+            p.scname->setEditText(QString::fromUtf8(c.name));
+            p.Button("button38")->click();
+            const QString file = folder_->filePath(QStringLiteral("schemas/%1.zds").arg(c.name));
+            QCOMPARE(QFile::exists(file), c.saved);
+            QCOMPARE(p.messages.shown.size(), std::size_t(1));
+            QCOMPARE(p.messages.shown[0].outcome == MessagePort::Outcome::Failure, !c.saved);
+        }
     }
 
     void deleteAsksAndEmptiesTheSelector() {

@@ -195,6 +195,9 @@ class TKWGenFormTest : public QObject {
         Fixture f("cat cat dog bird");
         TKWGenForm window(f.generator);
         auto* list = window.findChild<QTreeWidget*>("ListView1");
+        // The checked rows have gone from the list by the time the message says so.
+        std::vector<QStringList> listedAtMessage;
+        f.messages.onShow = [&](const std::string&) { listedAtMessage.push_back(Column(list, 0)); };
         list->topLevelItem(0)->setCheckState(0, Qt::Checked);
         window.findChild<QPushButton*>("SpeedButton1")->click();
         QCOMPARE(Column(list, 0), (QStringList{"dog", "bird"}));
@@ -207,6 +210,7 @@ class TKWGenFormTest : public QObject {
         QCOMPARE(f.messages.Texts(),
                  (std::vector<std::string>{"Key Words words were added to the keywords tag",
                                            "Words were added to the Noise Words list."}));
+        QCOMPARE(listedAtMessage, (std::vector<QStringList>{{"dog", "bird"}, {"dog"}}));
 
         window.findChild<QPushButton*>("SpeedButton2")->click();
         QCOMPARE(Column(list, 0), (QStringList{"dog"}));
