@@ -451,7 +451,12 @@ std::optional<std::vector<std::string>> KeyWordGenerator::SpeedButton4Click(bool
     return noiseWords_;
 }
 
-bool KeyWordGenerator::SpeedButton5Click(const std::vector<std::string>& memoLines) {
+bool KeyWordGenerator::SpeedButton5Click(const std::vector<std::string>& memoLines,
+                                         bool memoShowsList) {
+    if (!memoShowsList) {
+        messages_.Error(kNoiseWordsNotLoaded);
+        return false;
+    }
     noiseWords_ = memoLines;
     try {
         NoiseWordFile::Save(NoiseWordFileName(), noiseWords_);

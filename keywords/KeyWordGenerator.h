@@ -49,6 +49,9 @@ class KeyWordGenerator {
         "No unique words were found in the number of characters that you specified in the body "
         "check count, go to 'Edit Rules on the Optional Analysis page ' to change settings if you "
         "wish";
+    static constexpr const char* kNoiseWordsNotLoaded =
+        "The Noise Words were not loaded, so they were not saved: the list in use stays as it "
+        "is.";
     static constexpr const char* kNoBody =
         "Body or FrameSet tag not found, cannot generate key words";
 
@@ -94,8 +97,10 @@ class KeyWordGenerator {
     // Load Noise Words; returns the lines for nwMemo, or nothing when the user kept the memo
     // or the file could not be read.
     std::optional<std::vector<std::string>> SpeedButton4Click(bool memoModified);
-    // Save Noise Words; false when the file could not be written (the memo stays modified).
-    bool SpeedButton5Click(const std::vector<std::string>& memoLines);
+    // Save Noise Words; false when the file could not be written (the memo stays modified), or
+    // when the memo never showed the list (memoShowsList false: it could not be loaded), which
+    // is refused with a message rather than written over the list.
+    bool SpeedButton5Click(const std::vector<std::string>& memoLines, bool memoShowsList);
     void Button2Click();  // Help
 
     const std::vector<KeyWordRow>& Rows() const { return rows_; }

@@ -63,6 +63,12 @@ TKWGenForm::TKWGenForm(KeyWordGenerator& generator, QWidget* parent)
     GroupBox1_->setTitle(Text(generator_.GroupBox1Caption()));
     FillList();
     generator_.rowsRemoved = [this] { FillList(); };
+    // The Setup page shows the noise words in use when it is first opened.
+    connect(PageControl1_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1 && !memoShowsList_) {
+            SpeedButton4Click();
+        }
+    });
 }
 
 TKWGenForm::~TKWGenForm() {
@@ -209,6 +215,7 @@ void TKWGenForm::TakeChecks() {
 
 void TKWGenForm::ShowInMemo(const std::vector<std::string>& lines) {
     nwMemo_->setPlainText(Text(KeyWordGenerator::MemoText(lines)));
+    memoShowsList_ = true;
 }
 
 void TKWGenForm::showEvent(QShowEvent* event) {
@@ -266,7 +273,7 @@ void TKWGenForm::SpeedButton4Click() {
 void TKWGenForm::SpeedButton5Click() {
     std::vector<std::string> lines =
         KeyWordGenerator::MemoLines(nwMemo_->toPlainText().toStdString());
-    if (generator_.SpeedButton5Click(lines)) {
+    if (generator_.SpeedButton5Click(lines, memoShowsList_)) {
         nwMemo_->document()->setModified(false);
     }
 }

@@ -540,9 +540,9 @@ TEST(KeyWordGenerator, LoadAndSaveNoiseWords) {
     // The memo text shows every entry, the empty one and the last one included.
     EXPECT_EQ(KeyWordGenerator::MemoLines(KeyWordGenerator::MemoText(stored)), stored);
 
-    EXPECT_TRUE(g.generator.SpeedButton5Click({"x", "y"}));
+    EXPECT_TRUE(g.generator.SpeedButton5Click({"x", "y"}, true));
     EXPECT_EQ(test::ReadFile(g.generator.NoiseWordFileName()), "x\r\ny\r\n");
-    EXPECT_TRUE(g.generator.SpeedButton5Click(KeyWordGenerator::MemoLines("")));
+    EXPECT_TRUE(g.generator.SpeedButton5Click(KeyWordGenerator::MemoLines(""), true));
     EXPECT_EQ(test::ReadFile(g.generator.NoiseWordFileName()), "");
     EXPECT_TRUE(g.messages.shown.empty());
 }
@@ -550,8 +550,17 @@ TEST(KeyWordGenerator, LoadAndSaveNoiseWords) {
 TEST(KeyWordGenerator, SaveCreatesAMissingNoiseFile) {
     Generator g;
     EXPECT_EQ(g.generator.SpeedButton4Click(false), std::vector<std::string>{});
-    EXPECT_TRUE(g.generator.SpeedButton5Click({"the"}));
+    EXPECT_TRUE(g.generator.SpeedButton5Click({"the"}, true));
     EXPECT_EQ(test::ReadFile(g.generator.NoiseWordFileName()), "the\r\n");
+}
+
+// A memo that never showed the list is not written over it.
+TEST(KeyWordGenerator, SaveRefusesAListThatWasNeverLoaded) {
+    Generator g;
+    g.Noise("the\r\nand\r\n");
+    EXPECT_FALSE(g.generator.SpeedButton5Click({}, false));
+    EXPECT_EQ(test::ReadFile(g.generator.NoiseWordFileName()), "the\r\nand\r\n");
+    EXPECT_EQ(g.messages.Texts(), std::vector<std::string>{KeyWordGenerator::kNoiseWordsNotLoaded});
 }
 
 TEST(KeyWordGenerator, StoredTopCount) {

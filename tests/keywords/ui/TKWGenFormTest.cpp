@@ -246,7 +246,9 @@ class TKWGenFormTest : public QObject {
         auto* memo = window.findChild<QPlainTextEdit*>("nwMemo");
         QVERIFY(memo);
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QCOMPARE(memo->toPlainText(), QString());
+        // Opening the Setup page shows the noise words in use.
+        window.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        QCOMPARE(memo->toPlainText(), QString("the\n"));
         window.findChild<QPushButton*>("SpeedButton4")->click();
         QCOMPARE(memo->toPlainText(), QString("the\n"));
         QVERIFY(f.messages.questions.empty());
@@ -261,6 +263,26 @@ class TKWGenFormTest : public QObject {
         window.findChild<QPushButton*>("SpeedButton5")->click();
         QVERIFY(!memo->document()->isModified());
         QCOMPARE(ReadFile(f.generator.NoiseWordFileName()), std::string("a\r\nb\r\n"));
+    }
+
+    // A list that could not be loaded is never saved over the file.
+    void saveNeverWritesAListThatWasNotLoaded() {
+        QTemporaryDir dir;
+        test::ScriptedMessagePort messages;
+        test::RecordingStatusPort status;
+        KeyWordGenerator generator(dir.path().toStdString() + "/", messages, status, nullptr,
+                                   nullptr);
+        const QString noiseFile = QString::fromStdString(generator.NoiseWordFileName());
+        QVERIFY(QDir().mkdir(noiseFile));  // unreadable: a folder
+        TKWGenForm window(generator);
+        window.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        QCOMPARE(window.findChild<QPlainTextEdit*>("nwMemo")->toPlainText(), QString());
+        QCOMPARE(messages.shown.size(), std::size_t(1));  // the failed load
+        messages.shown.clear();
+        window.findChild<QPushButton*>("SpeedButton5")->click();
+        QCOMPARE(messages.Texts(),
+                 std::vector<std::string>{KeyWordGenerator::kNoiseWordsNotLoaded});
+        QVERIFY(QFileInfo(noiseFile).isDir());
     }
 
     void emptyListSaysSoWhenShown() {
