@@ -151,6 +151,7 @@ bool DocumentWindow::Open(const std::string& path) {
         messages_.Error(file_.LoadFailure());
     }
     ShowFile();
+    emit documentShown();
     return true;
 }
 
@@ -164,6 +165,7 @@ bool DocumentWindow::CloseDocument() {
     }
     hasDocument_ = false;
     ShowFile();
+    emit documentShown();
     return true;
 }
 
@@ -288,6 +290,7 @@ void DocumentWindow::closeEvent(QCloseEvent* event) {
     }
     hasDocument_ = false;
     event->accept();
+    emit closed();
 }
 
 }  // namespace zendal

@@ -31,6 +31,7 @@
 #include "analysis/RuleBaseCommand.h"
 #include "analysis/ui/AnalysisPage.h"
 #include "analysis/ui/Tpoledit.h"
+#include "app/ui/DocumentWindow.h"
 #include "base/EHostFailure.h"
 #include "base/FieldTable.h"
 #include "base/SettingsDefaults.h"
@@ -575,13 +576,23 @@ void TForm1::TabSheet13Enter() {
 }
 
 void TForm1::SpeedButton2Click() {
+    ControlsToFields();
+    const bool edited = HoldsUnwrittenValues();
+    const WizardFields before = wizard_.fields;
     RunCommand([this] { read_.SpeedButton2Click(); });
+    // Values typed since the last read are still unwritten when the refresh did not read.
+    if (!edited || !FieldTable::SameValues(before, wizard_.fields)) {
+        NoteWrittenValues();
+    }
     // The caption names the active document, which only a refresh that got a name changed.
-    setWindowTitle(Q(StartUp::Caption(wizard_)));
+    ShowActiveDocument();
 }
 
 void TForm1::SpeedButton9Click() {
     ShowPage(TabSheet1);
+    if (!RequirePage()) {
+        return;
+    }
     RunCommand([this] {
         QtRunProgress progress(this);
         KeyWordCommand::SpeedButton9Click(
@@ -633,10 +644,19 @@ void TForm1::Button32Click() {
 }
 
 void TForm1::Button34Click() {
+    if (!RequirePage()) {
+        return;
+    }
     RunCommand([this] { update_.Button34Click(); });
+    if (update_.WrittenCount() > 0) {
+        NoteWrittenValues();
+    }
 }
 
 void TForm1::SpeedButton1Click() {
+    if (!RequirePage()) {
+        return;
+    }
     RunCommand([this] { analysis_.SpeedButton1Click(); });
     analysisPage_->ShowReport(analysis_.SubmitReady());
 }
@@ -723,12 +743,77 @@ void TForm1::ControlsToFields() {
     wizard_.schemaName = scname->currentText().toStdString();
 }
 
+void TForm1::FollowDocumentWindow(DocumentWindow& document) {
+    connect(&document, &DocumentWindow::documentShown, this, &TForm1::DocumentShown);
+    connect(&document, &DocumentWindow::closed, this, [this] {
+        if (isVisible()) {
+            close();
+        }
+    });
+    closeDocumentWindow_ = [&document] { return document.isHidden() || document.close(); };
+}
+
+void TForm1::DocumentShown() {
+    ControlsToFields();
+    std::string fileName;
+    try {
+        fileName = wizard_.RequireHost().FILENAME();
+    } catch (const EHostFailure&) {
+        // No page: the values stay, and nothing is written until a page is open again.
+    }
+    const bool read = !fileName.empty() &&
+                      (!HoldsUnwrittenValues() || wizard_.messages.AskYesNo(kDropEditsQuestion));
+    wizard_.activeDocument = fileName;
+    wizard_.fileList.clear();
+    if (!fileName.empty()) {
+        wizard_.fileList.push_back(fileName);
+    }
+    if (read) {
+        RunCommand([this] {
+            SettingsDefaults::GetDefaults(wizard_, CustomSchemas::scnameClick);
+            // The read leaves the key words and the description as they are when the page has
+            // none: another page's would be written into this one.
+            wizard_.fields.edit22.clear();
+            wizard_.fields.edit1.clear();
+            read_.xread();
+        });
+        NoteWrittenValues();
+    }
+    // The tag lines on show are made anew from the values for this page.
+    if (PageControl101->currentWidget() == TabSheet5) {
+        TabSheet5Enter();
+    }
+    ShowActiveDocument();
+}
+
+bool TForm1::HoldsUnwrittenValues() const {
+    return !FieldTable::SameValues(wizard_.fields, writtenValues_);
+}
+
+void TForm1::NoteWrittenValues() {
+    writtenValues_ = wizard_.fields;
+}
+
+void TForm1::ShowActiveDocument() {
+    setWindowTitle(Q(StartUp::Caption(wizard_)));
+    const std::string& name = wizard_.activeDocument;
+    status_.SetPanelText(StatusPort::SparePanel, name.substr(name.find_last_of('/') + 1));
+}
+
+bool TForm1::RequirePage() {
+    if (!wizard_.activeDocument.empty()) {
+        return true;
+    }
+    wizard_.messages.Failure(kNoPage);
+    return false;
+}
+
 void TForm1::FormCreate() {
     if (!StartUp::TakeActiveDocument(wizard_)) {
         return;
     }
     try {
-        setWindowTitle(Q(StartUp::Caption(wizard_)));
+        ShowActiveDocument();
         CustomSchemas::FillSchemaList(wizard_);
         SettingsDefaults::GetDefaults(wizard_, CustomSchemas::scnameClick);
         FieldsToControls();
@@ -738,6 +823,7 @@ void TForm1::FormCreate() {
     } catch (const std::exception&) {
         wizard_.messages.Failure(StartUp::kStartFailure);
     }
+    NoteWrittenValues();
     FieldsToControls();
 }
 
@@ -752,6 +838,11 @@ void TForm1::FormClose() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // The document window goes first: Cancel at its question keeps both windows open.
+    if (closeDocumentWindow_ && !closeDocumentWindow_()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
     emit closed();

@@ -188,7 +188,8 @@ class TForm1Test : public QObject {
         form.FormCreate();
         QCOMPARE(form.windowTitle(), QStringLiteral("Zendal - ") + page);
         QCOMPARE(form.statusPort().PanelText(zendal::StatusPort::StatePanel), std::string("Ready"));
-        QCOMPARE(form.statusPort().PanelText(zendal::StatusPort::SparePanel), std::string("NONE"));
+        QCOMPARE(form.statusPort().PanelText(zendal::StatusPort::SparePanel),
+                 std::string("index.html"));
         QCOMPARE(form.statusPort().PanelText(zendal::StatusPort::FileCounterPanel),
                  std::string("NONE"));
         QVERIFY(messages_.shown.empty());
@@ -528,6 +529,107 @@ class TForm1Test : public QObject {
         QCOMPARE(messages_.Texts(), std::vector<std::string>{"File Refreshed Successfully!"});
         QCOMPARE(bench.form.windowTitle(), QStringLiteral("Zendal - ") + page);
         QCOMPARE(bench.form.Titlebox->text(), QStringLiteral("Garden tools"));
+    }
+
+    // Opening, reloading or closing a page in the document window moves the wizard to it: it
+    // reads the new page, and writes to it only.
+    void theWizardFollowsTheDocumentWindow() {
+        messages_.questions.clear();
+        Bench bench(messages_);
+        TForm1& form = bench.form;
+        const QString pageA = bench.dir.filePath(QStringLiteral("a.html"));
+        const QString pageB = bench.dir.filePath(QStringLiteral("b.html"));
+        QVERIFY(QFile::copy(QStringLiteral(ZENDAL_TEST_DATA_DIR "/app/page.html"), pageA));
+        QFile b(pageB);
+        QVERIFY(b.open(QIODevice::WriteOnly));
+        b.write("<html><head><title>Bee keeping</title></head><body>hives</body></html>");
+        b.close();
+        zendal::DocumentWindow document(pageA.toStdString(), messages_);
+        form.wizard().host = &document;
+        form.FollowDocumentWindow(document);
+        form.FormCreate();
+        QCOMPARE(form.Titlebox->text(), QStringLiteral("Garden tools"));
+
+        // Untouched values follow without a question.
+        QVERIFY(document.Open(pageB.toStdString()));
+        QVERIFY(messages_.questions.empty());
+        QCOMPARE(form.Titlebox->text(), QStringLiteral("Bee keeping"));
+        QCOMPARE(form.edit22->toPlainText(), QString());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Zendal - ") + pageB);
+        QCOMPARE(bench.Panel(StatusPort::SparePanel), std::string("b.html"));
+
+        // Update writes into the page shown, and backs that page up.
+        form.edit22->setPlainText(QStringLiteral("bees, honey"));
+        form.PageControl101->setCurrentWidget(form.TabSheet5);
+        messages_.shown.clear();
+        Button(form, "Button34")->click();
+        QCOMPARE(messages_.Texts().back(), std::string("Successfully Wrote Tags To 1 Files"));
+        QVERIFY(document.editor()->toPlainText().contains("bees, honey"));
+        QVERIFY(QFile::exists(QString::fromStdString(bench.home) + "backup/b.html"));
+        QVERIFY(!QFile::exists(QString::fromStdString(bench.home) + "backup/a.html"));
+
+        // The tag lines on page 3 follow too.
+        document.askToSave = [](const QString&) {
+            return zendal::DocumentWindow::CloseAnswer::Discard;
+        };
+        QVERIFY(document.Open(pageA.toStdString()));
+        QVERIFY(form.TagLines->toPlainText().contains("spade, rake"));
+        QVERIFY(document.Open(pageB.toStdString()));
+        QVERIFY(!form.TagLines->toPlainText().contains("spade, rake"));
+
+        // Values typed and never written are dropped only when the user says so.
+        form.Titlebox->setText(QStringLiteral("typed"));
+        messages_.answers = {false};
+        QVERIFY(document.Open(pageA.toStdString()));
+        QCOMPARE(messages_.questions, std::vector<std::string>{TForm1::kDropEditsQuestion});
+        QCOMPARE(form.Titlebox->text(), QStringLiteral("typed"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Zendal - ") + pageA);
+        messages_.answers = {true};
+        QVERIFY(document.Reload());
+        QCOMPARE(form.Titlebox->text(), QStringLiteral("Garden tools"));
+
+        // Without a page, the commands that need one say so and do nothing else.
+        QVERIFY(document.CloseDocument());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Zendal"));
+        messages_.shown.clear();
+        Button(form, "Button34")->click();
+        Button(form, "SpeedButton1")->click();
+        Button(form, "SpeedButton9")->click();
+        QCOMPARE(messages_.Texts(), std::vector<std::string>(3, TForm1::kNoPage));
+        QVERIFY(bench.Panel(StatusPort::MessagePanel) != "Completed HTML Update");
+        messages_.questions.clear();
+    }
+
+    // Exit closes the document window first: Cancel at its question keeps both windows; closing
+    // either window by another route ends both once nothing is unsaved.
+    void exitWithUnsavedWorkCanBeCancelled() {
+        Bench bench(messages_);
+        TForm1& form = bench.form;
+        const QString page = bench.dir.filePath(QStringLiteral("page.html"));
+        QVERIFY(QFile::copy(QStringLiteral(ZENDAL_TEST_DATA_DIR "/app/page.html"), page));
+        zendal::DocumentWindow document(page.toStdString(), messages_);
+        form.wizard().host = &document;
+        form.FollowDocumentWindow(document);
+        form.FormCreate();
+        form.show();
+        document.show();
+        document.editor()->appendPlainText(QStringLiteral("<!-- changed -->"));
+        auto answer = zendal::DocumentWindow::CloseAnswer::Cancel;
+        int asked = 0;
+        document.askToSave = [&](const QString&) {
+            ++asked;
+            return answer;
+        };
+        Button(form, "SpeedButton13")->click();
+        QCOMPARE(asked, 1);
+        QVERIFY(form.isVisible());
+        QVERIFY(document.isVisible());
+
+        answer = zendal::DocumentWindow::CloseAnswer::Discard;
+        QVERIFY(document.close());
+        QVERIFY(!document.isVisible());
+        QVERIFY(!form.isVisible());
+        QCOMPARE(asked, 2);
     }
 
     void generateTagsPageShowsCopiesAndWritesTheTags() {
