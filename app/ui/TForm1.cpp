@@ -333,7 +333,7 @@ void TForm1::BuildOptionsPage() {
     form->addRow(QStringLiteral("Classification"), ComboBox4);
     form->addRow(QStringLiteral("Reply to E-Mail Address"),
                  WithNote(Edit3,
-                          "The Reply to e-mail address istructs visitors where they should send "
+                          "The Reply to e-mail address instructs visitors where they should send "
                           "comments regarding the document",
                           group));
     form->addRow(QStringLiteral("Revisit"),
@@ -353,10 +353,12 @@ void TForm1::BuildOptionsPage() {
                        "Document Properties, Search Engine Settings, Rights Management, rules and "
                        "properties, and Browser Properties.",
                        "", "Press the Help button for full Tag Descriptions.", "",
-                       "If you are unsure of what you want to set s-bots Robots) at follow this "
-                       "simple rule:",
-                       "", "If you want the robot to index the page ALL if you do not NOINDEX.", "",
-                       "Do not forget to use the Copyright Tag!"},
+                       "If you are unsure what to set S-BOTS (robots) to, follow this simple "
+                       "rule:",
+                       "",
+                       "If you want robots to index the page, choose ALL; if you do not, "
+                       "choose NOINDEX.",
+                       "", "Do not forget to use the Copyright Tag!"},
                       TabSheet2),
         "ToolBar2");
     AddButton(bar, "Read Html", "rhtmlopt", "Read HTML Properties", &TForm1::rhtmloptClick);

@@ -235,7 +235,9 @@ class TForm1Test : public QObject {
         QVERIFY(form.findChild<QLabel*>("Info2")->text().startsWith(
             "\n\nThe Options Page allows you to set:\n\nDocument Properties,"));
         QVERIFY(form.findChild<QLabel*>("Info2")->text().endsWith(
-            "NOINDEX.\n\nDo not forget to use the Copyright Tag!"));
+            "If you are unsure what to set S-BOTS (robots) to, follow this simple rule:\n\nIf "
+            "you want robots to index the page, choose ALL; if you do not, choose NOINDEX.\n\nDo "
+            "not forget to use the Copyright Tag!"));
         QVERIFY(form.findChild<QLabel*>("Info5")->text().startsWith(
             "Congratulations! You are almost done.\n\nFrom this page"));
         QVERIFY(form.findChild<QLabel*>("Info5")->text().endsWith(
