@@ -383,7 +383,8 @@ std::string KeyWordGenerator::Edit1Change(int position) {
 }
 
 std::string KeyWordGenerator::GroupBox1Caption() const {
-    return "These are the top " + std::to_string(topCount_) + " word occurrences in the active file";
+    return "These are the top " + std::to_string(topCount_) +
+           " word occurrences in the active file";
 }
 
 int KeyWordGenerator::MoveCheckedRowsTo(std::vector<std::string>& words) {

@@ -612,7 +612,8 @@ TEST(KeyWordGenerator, WindowTexts) {
     EXPECT_EQ(g.generator.FormShow(), "Zendal Key word Generator - " + page);
     EXPECT_EQ(g.messages.Texts(), std::vector<std::string>{KeyWordGenerator::kNoUniqueWords});
     EXPECT_EQ(g.messages.shown[0].outcome, MessagePort::Outcome::Info);
-    EXPECT_EQ(g.generator.Edit1Change(7), "These are the top 7 word occurrences in the active file");
+    EXPECT_EQ(g.generator.Edit1Change(7),
+              "These are the top 7 word occurrences in the active file");
     EXPECT_EQ(g.generator.Edit1Change(500),
               "These are the top 300 word occurrences in the active file");
 }
