@@ -3,22 +3,22 @@
 #include <array>
 
 #include "base/ESettingsFailure.h"
+#include "base/WholeNumberSetting.h"
 
 namespace zendal {
 
 namespace {
 
 struct RuleValue {
-    const char* name;
-    const char* fallback;
+    const WholeNumberSetting& setting;
     std::string RuleBaseBoxes::*box;
 };
 
 const std::array<RuleValue, 4> kRuleValues = {{
-    {"keywords-r", "6", &RuleBaseBoxes::Edit1},
-    {"bodychk", "1000", &RuleBaseBoxes::Edit2},
-    {"keywords", "1000", &RuleBaseBoxes::Edit3},
-    {"description", "200", &RuleBaseBoxes::Edit4},
+    {kRepetitionLimitSetting, &RuleBaseBoxes::Edit1},
+    {kBodyCheckCountSetting, &RuleBaseBoxes::Edit2},
+    {kKeyWordsLengthSetting, &RuleBaseBoxes::Edit3},
+    {kDescriptionLengthSetting, &RuleBaseBoxes::Edit4},
 }};
 
 }  // namespace
@@ -29,32 +29,41 @@ RuleBaseBoxes RuleBase::getdefaults(SettingsStore& store) {
         return boxes;
     }
     for (const RuleValue& value : kRuleValues) {
-        if (store.ValueExists(kKey, value.name)) {
-            std::string stored = store.ReadString(kKey, value.name);
-            boxes.*value.box = stored == "0" ? value.fallback : stored;
+        const char* name = value.setting.name;
+        if (store.ValueExists(kKey, name)) {
+            std::string stored = store.ReadString(kKey, name);
+            boxes.*value.box = stored == "0" ? std::to_string(value.setting.fallback) : stored;
         }
     }
     return boxes;
 }
 
-void RuleBase::setdefaults(SettingsStore& store, const RuleBaseBoxes& boxes,
+bool RuleBase::setdefaults(SettingsStore& store, const RuleBaseBoxes& boxes,
                            MessagePort& messages) {
+    for (const RuleValue& value : kRuleValues) {
+        const std::string& text = boxes.*value.box;
+        if (!text.empty() && !value.setting.Read(text)) {
+            messages.Error(value.setting.TypedRefusal(text));
+            return false;
+        }
+    }
     if (!store.OpenKey(kKey)) {
-        messages.Error(std::string("Failed to set data for '") + kRuleValues[0].name + "'");
-        return;
+        messages.Error(std::string("Failed to set data for '") + kRuleValues[0].setting.name + "'");
+        return false;
     }
     try {
         for (const RuleValue& value : kRuleValues) {
             const std::string& text = boxes.*value.box;
-            if (store.ValueExists(kKey, value.name) && !text.empty()) {
-                store.WriteString(kKey, value.name, text);
+            if (store.ValueExists(kKey, value.setting.name) && !text.empty()) {
+                store.WriteString(kKey, value.setting.name, text);
             }
         }
     } catch (const ESettingsFailure& e) {
         messages.Error(e.Message());
-        return;
+        return false;
     }
     messages.Message("Default Values Updated!");
+    return true;
 }
 
 }  // namespace zendal

@@ -26,8 +26,10 @@ class RuleBase {
     static RuleBaseBoxes getdefaults(SettingsStore& store);
     // "&Update": writes each box that is not empty over its value when the value exists, in the
     // order keywords-r, bodychk, keywords, description, then shows "Default Values Updated!". A
-    // refused write shows the store's message and stops there.
-    static void setdefaults(SettingsStore& store, const RuleBaseBoxes& boxes,
+    // box that holds no whole number in its value's range is refused first, by its caption, and
+    // nothing is written. A refused write shows the store's message and stops there. True when
+    // all was written.
+    static bool setdefaults(SettingsStore& store, const RuleBaseBoxes& boxes,
                             MessagePort& messages);
 };
 

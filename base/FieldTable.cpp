@@ -214,4 +214,13 @@ const std::vector<const WizardField*>& FieldTable::ReadBy(WizardField::Read read
     return none;
 }
 
+bool FieldTable::SameValues(const WizardFields& one, const WizardFields& other) {
+    for (const WizardField& field : Fields()) {
+        if (field.text != nullptr && one.*field.text != other.*field.text) {
+            return false;
+        }
+    }
+    return one.grid1 == other.grid1;
+}
+
 }  // namespace zendal

@@ -54,6 +54,9 @@ class FieldTable {
     static const std::vector<const WizardField*>& Written();
     // The fields that a read fills, in its order.
     static const std::vector<const WizardField*>& ReadBy(WizardField::Read read);
+    // Whether two sets of fields hold the same texts and custom rows: the values that a read of
+    // the document replaces (the check boxes are never read).
+    static bool SameValues(const WizardFields& one, const WizardFields& other);
 };
 
 }  // namespace zendal

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/WholeNumberSetting.h"
 #include "base/Wizard.h"
 
 namespace zendal {
@@ -22,11 +23,19 @@ void WriteIfPresent(SettingsStore& store, const char* name, bool checked) {
     }
 }
 
-// A rule base copy takes the stored text, or the fallback when the stored text is `unset`.
-std::function<void(const std::string&)> RuleBaseCopy(std::string& copy, const char* unset,
-                                                     const char* fallback) {
-    return [&copy, unset, fallback](const std::string& text) {
-        copy = text == unset ? fallback : text;
+// A rule base copy takes the stored text, or the default when the stored text is `unset`. A
+// text that is no whole number in the setting's range is reported, and the default takes its
+// place in the copy and in the store.
+std::function<void(const std::string&)> RuleBaseCopy(Wizard& wizard, std::string& copy,
+                                                     const WholeNumberSetting& setting,
+                                                     const char* unset) {
+    return [&wizard, &copy, &setting, unset](const std::string& text) {
+        copy = text == unset ? std::to_string(setting.fallback) : text;
+        if (!setting.Read(copy)) {
+            setting.ReplaceStored(*wizard.settings, SettingsDefaults::kKey, text, setting.fallback,
+                                  wizard.messages);
+            copy = std::to_string(setting.fallback);
+        }
     };
 }
 
@@ -42,10 +51,14 @@ void SettingsDefaults::GetDefaults(Wizard& wizard, const SchemaLoader& loadSchem
     ReadIfPresent(store, "backup", [&](const std::string& v) { fields.CheckBox2 = v == "1"; });
     ReadIfPresent(store, "removeblanks",
                   [&](const std::string& v) { fields.CheckBox4 = v == "1"; });
-    ReadIfPresent(store, "keywords-r", RuleBaseCopy(ruleBase.keywordsR, "", "6"));
-    ReadIfPresent(store, "bodychk", RuleBaseCopy(ruleBase.bodychk, "0", "1000"));
-    ReadIfPresent(store, "keywords", RuleBaseCopy(ruleBase.keywords, "0", "1000"));
-    ReadIfPresent(store, "description", RuleBaseCopy(ruleBase.description, "0", "200"));
+    ReadIfPresent(store, kRepetitionLimitSetting.name,
+                  RuleBaseCopy(wizard, ruleBase.keywordsR, kRepetitionLimitSetting, ""));
+    ReadIfPresent(store, kBodyCheckCountSetting.name,
+                  RuleBaseCopy(wizard, ruleBase.bodychk, kBodyCheckCountSetting, "0"));
+    ReadIfPresent(store, kKeyWordsLengthSetting.name,
+                  RuleBaseCopy(wizard, ruleBase.keywords, kKeyWordsLengthSetting, "0"));
+    ReadIfPresent(store, kDescriptionLengthSetting.name,
+                  RuleBaseCopy(wizard, ruleBase.description, kDescriptionLengthSetting, "0"));
     ReadIfPresent(store, "schema", [&](const std::string& v) {
         wizard.schemaName = v;
         loadSchema(wizard);

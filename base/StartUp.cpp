@@ -27,7 +27,7 @@ void StartUp::ShowStartTexts(StatusPort& status) {
 }
 
 std::string StartUp::Caption(const Wizard& wizard) {
-    return "Zendal - " + wizard.activeDocument;
+    return wizard.activeDocument.empty() ? "Zendal" : "Zendal - " + wizard.activeDocument;
 }
 
 }  // namespace zendal

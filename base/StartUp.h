@@ -20,7 +20,7 @@ class StartUp {
     static bool TakeActiveDocument(Wizard& wizard);
     // State "Ready", message "Zendal Started...", spare "NONE", file counter "NONE".
     static void ShowStartTexts(StatusPort& status);
-    // "Zendal - " followed by the active document.
+    // "Zendal - " followed by the active document; "Zendal" while there is none.
     static std::string Caption(const Wizard& wizard);
 };
 

@@ -1,8 +1,8 @@
 #include <iostream>
-#include <set>
 
 #include "analysis/MetaTagAnalysis.h"
 #include "base/SettingsDefaults.h"
+#include "base/WholeNumberSetting.h"
 #include "cli/CliContext.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
@@ -15,7 +15,15 @@ namespace zendal::cli {
 
 namespace {
 
-const std::set<std::string> kRuleNames = {"keywords-r", "bodychk", "keywords", "description"};
+// The rule base value of the name, or null.
+const WholeNumberSetting* RuleSetting(const std::string& name) {
+    for (const WholeNumberSetting* setting : kRuleBaseSettings) {
+        if (name == setting->name) {
+            return setting;
+        }
+    }
+    return nullptr;
+}
 
 std::string TakeValue(const std::vector<std::string>& args, std::size_t& i) {
     if (i + 1 >= args.size()) {
@@ -36,12 +44,20 @@ int RunAnalyse(CliContext& context) {
         if (arg == "--rule") {
             std::string rule = TakeValue(args, i);
             std::size_t eq = rule.find('=');
-            if (eq == std::string::npos || kRuleNames.count(rule.substr(0, eq)) == 0) {
+            const WholeNumberSetting* setting =
+                eq == std::string::npos ? nullptr : RuleSetting(rule.substr(0, eq));
+            if (setting == nullptr) {
                 throw UsageError(
                     "--rule takes NAME=VALUE with NAME one of keywords-r, bodychk, "
                     "keywords, description");
             }
-            rules.emplace_back(rule.substr(0, eq), rule.substr(eq + 1));
+            const std::string value = rule.substr(eq + 1);
+            // An empty value stands for the default, as an empty box does.
+            if (!value.empty() && !setting->Read(value)) {
+                throw UsageError("--rule " + std::string(setting->name) + " takes " +
+                                 setting->Range());
+            }
+            rules.emplace_back(setting->name, value);
         } else if (arg.starts_with("-") && arg != "-") {
             throw UsageError("unknown option " + arg);
         } else if (file.empty()) {

@@ -1,5 +1,6 @@
 #include "cli/CliSession.h"
 
+#include "base/ESettingsFailure.h"
 #include "base/HomeFolder.h"
 #include "base/SettingsDefaults.h"
 #include "base/StartUp.h"
@@ -17,8 +18,17 @@ CliSession::CliSession(CliContext& context)
     wizard_.settings = settings_.get();
     try {
         SettingsDefaults::GetDefaults(wizard_, CustomSchemas::scnameClick);
-    } catch (const ZendalError&) {
+    } catch (const ZendalError& failure) {
         wizard_.messages.Failure(StartUp::kStartFailure);
+        // The store's failures name their value; any other is the stored schema's.
+        const std::string settingsFile = home_ + "settings.ini";
+        const std::string cause = dynamic_cast<const ESettingsFailure*>(&failure) != nullptr
+                                      ? failure.Message() + " in " + settingsFile
+                                      : "the setting schema in " + settingsFile +
+                                            " names the schema '" + wizard_.schemaName +
+                                            "', which cannot be loaded: " + failure.Message();
+        wizard_.messages.Failure(kNothingWritten + cause);
+        settingsFailed_ = true;
     }
 }
 

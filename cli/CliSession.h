@@ -15,10 +15,16 @@ struct CliContext;
 // file from disk as the host's active document.
 class CliSession {
   public:
+    static constexpr const char* kNothingWritten = "Nothing is written: ";
+
     // Resolves and seeds the home folder, opens its settings and reads them (GetDefaults). A
     // settings failure shows "An Error has occurred, Zendal could not Start." and the reading
-    // stops at that value, as at the window's start-up.
+    // stops at that value, as at the window's start-up; a second line names the setting, the
+    // settings file and the cause, and says that nothing is written.
     explicit CliSession(CliContext& context);
+
+    // Whether the settings could not be read: then the commands that write files write none.
+    bool SettingsFailed() const { return settingsFailed_; }
 
     Wizard& wizard() { return wizard_; }
     // The file becomes the host and its absolute path the active document and the file list.
@@ -32,6 +38,7 @@ class CliSession {
     std::unique_ptr<IniSettingsStore> settings_;
     Wizard wizard_;
     std::unique_ptr<FileHost> document_;
+    bool settingsFailed_ = false;
 };
 
 }  // namespace zendal::cli

@@ -38,7 +38,12 @@ int RunKeywords(CliContext& context) {
             try {
                 top = IntegerText::Parse(value);
             } catch (const EConvertError&) {
-                throw UsageError("--top takes a whole number");
+                top = 0;
+            }
+            // A list of no rows is no list: the count is at least one (above the most that the
+            // window shows, it shows the most).
+            if (*top < 1) {
+                throw UsageError("--top takes a whole number of at least 1");
             }
         } else if (arg == "--bodychk") {
             bodyCheckCount = TakeValue(args, i);

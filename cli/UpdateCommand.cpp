@@ -76,7 +76,8 @@ int RunUpdate(CliContext& context) {
     const WizardFields atStart = wizard.fields;
     ReadCommands commands(wizard);
     int written = 0;
-    for (const std::string& file : parsed.files) {
+    for (const std::string& file :
+         session.SettingsFailed() ? std::vector<std::string>{} : parsed.files) {
         wizard.fields = atStart;
         options.ApplyBeforeRead(wizard);
         bool readCleanly = false;

@@ -46,7 +46,7 @@ std::string CustomSchemas::SchemasFolder(const Wizard& wizard) {
 }
 
 std::string CustomSchemas::SchemaFileName(const Wizard& wizard, const std::string& name) {
-    if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos ||
+    if (name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos ||
         std::any_of(name.begin(), name.end(), IsControl)) {
         throw ESchemaName(name);
     }

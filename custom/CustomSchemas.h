@@ -24,7 +24,8 @@ class CustomSchemas {
     // The program folder followed by "schemas".
     static std::string SchemasFolder(const Wizard& wizard);
     // The schema file of the name. Throws ESchemaName for a name that would lead out of the
-    // schemas folder or is no file name: one with "/", "\", ".." or a control character.
+    // schemas folder or is no file name: "." and "..", and any with "/", "\", NUL or another
+    // control character.
     static std::string SchemaFileName(const Wizard& wizard, const std::string& name);
 
     // Whether the schema file is there (a symbolic link counts, even one to nothing).

@@ -19,6 +19,7 @@
 #include "base/ENoFile.h"
 #include "base/ESettingsFailure.h"
 #include "base/IntegerText.h"
+#include "base/WholeNumberSetting.h"
 #include "base/WordComparison.h"
 #include "keywords/CharacterReference.h"
 #include "keywords/HiddenContent.h"
@@ -28,6 +29,15 @@
 #include "keywords/WordRule.h"
 
 namespace zendal {
+
+namespace {
+
+// The top count as stored: a number out of the spin control's range is brought into it.
+constexpr WholeNumberSetting kTopCountSetting{
+    KeyWordGenerator::kTopCountValue, "Top word count", KeyWordGenerator::kDefaultTopCount,
+    KeyWordGenerator::kMinTopCount, KeyWordGenerator::kMaxTopCount};
+
+}  // namespace
 
 namespace {
 
@@ -126,9 +136,21 @@ void KeyWordGenerator::FormCreate() {
         return;
     }
     std::string stored = settings_->ReadString(kSettingsKey, kTopCountValue);
-    if (!stored.empty()) {
-        SetTopCount(IntegerText::Parse(stored));
+    if (stored.empty()) {
+        return;
     }
+    if (std::optional<int> top = kTopCountSetting.Read(stored)) {
+        topCount_ = *top;
+        return;
+    }
+    // A number out of the range is brought into it; anything else gives way to the default.
+    int replacement = kDefaultTopCount;
+    try {
+        replacement = std::clamp(IntegerText::Parse(stored), kMinTopCount, kMaxTopCount);
+    } catch (const EConvertError&) {
+    }
+    topCount_ = replacement;
+    kTopCountSetting.ReplaceStored(*settings_, kSettingsKey, stored, replacement, messages_);
 }
 
 void KeyWordGenerator::SetTopCount(int topCount) {
@@ -361,7 +383,8 @@ std::string KeyWordGenerator::Edit1Change(int position) {
 }
 
 std::string KeyWordGenerator::GroupBox1Caption() const {
-    return "These are the top " + std::to_string(topCount_) + " word occurences in the active file";
+    return "These are the top " + std::to_string(topCount_) +
+           " word occurrences in the active file";
 }
 
 int KeyWordGenerator::MoveCheckedRowsTo(std::vector<std::string>& words) {
@@ -372,7 +395,10 @@ int KeyWordGenerator::MoveCheckedRowsTo(std::vector<std::string>& words) {
             ++additions;
         }
     }
-    std::erase_if(rows_, [](const KeyWordRow& row) { return row.checked; });
+    if (std::erase_if(rows_, [](const KeyWordRow& row) { return row.checked; }) > 0 &&
+        rowsRemoved) {
+        rowsRemoved();
+    }
     return additions;
 }
 
@@ -426,7 +452,12 @@ std::optional<std::vector<std::string>> KeyWordGenerator::SpeedButton4Click(bool
     return noiseWords_;
 }
 
-bool KeyWordGenerator::SpeedButton5Click(const std::vector<std::string>& memoLines) {
+bool KeyWordGenerator::SpeedButton5Click(const std::vector<std::string>& memoLines,
+                                         bool memoShowsList) {
+    if (!memoShowsList) {
+        messages_.Error(kNoiseWordsNotLoaded);
+        return false;
+    }
     noiseWords_ = memoLines;
     try {
         NoiseWordFile::Save(NoiseWordFileName(), noiseWords_);

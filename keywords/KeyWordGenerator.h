@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,9 @@ class KeyWordGenerator {
         "No unique words were found in the number of characters that you specified in the body "
         "check count, go to 'Edit Rules on the Optional Analysis page ' to change settings if you "
         "wish";
+    static constexpr const char* kNoiseWordsNotLoaded =
+        "The Noise Words were not loaded, so they were not saved: the list in use stays as it "
+        "is.";
     static constexpr const char* kNoBody =
         "Body or FrameSet tag not found, cannot generate key words";
 
@@ -56,8 +60,10 @@ class KeyWordGenerator {
                      SettingsStore* settings, HelpPort* help);
     ~KeyWordGenerator();
 
-    // Reads the stored top count, clamped into the spin control's range. Throws EConvertError
-    // when it is not a whole number, ESettingsFailure when it cannot be read.
+    // Reads the stored top count. One out of the spin control's range is clamped into it, and
+    // one that is no whole number gives way to the default; either is reported by name and the
+    // value that replaces it is stored. Throws ESettingsFailure when it cannot be read or
+    // written.
     void FormCreate();
 
     void SetBodyCheckLimit(int limit) { bodyCheckLimit_ = limit; }
@@ -91,11 +97,16 @@ class KeyWordGenerator {
     // Load Noise Words; returns the lines for nwMemo, or nothing when the user kept the memo
     // or the file could not be read.
     std::optional<std::vector<std::string>> SpeedButton4Click(bool memoModified);
-    // Save Noise Words; false when the file could not be written (the memo stays modified).
-    bool SpeedButton5Click(const std::vector<std::string>& memoLines);
+    // Save Noise Words; false when the file could not be written (the memo stays modified), or
+    // when the memo never showed the list (memoShowsList false: it could not be loaded), which
+    // is refused with a message rather than written over the list.
+    bool SpeedButton5Click(const std::vector<std::string>& memoLines, bool memoShowsList);
     void Button2Click();  // Help
 
     const std::vector<KeyWordRow>& Rows() const { return rows_; }
+    // Told when checked rows have left the list, before the message about them: the window
+    // shows the shorter list first.
+    std::function<void()> rowsRemoved;
     void SetChecked(std::size_t row, bool checked) { rows_.at(row).checked = checked; }
     const std::vector<std::string>& ChosenKeyWords() const { return chosenKeyWords_; }
     const std::vector<std::string>& NoiseWords() const { return noiseWords_; }

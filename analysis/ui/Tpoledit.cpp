@@ -40,7 +40,7 @@ Tpoledit::Tpoledit(SettingsStore& store, MessagePort& messages, HelpPort* help, 
     Edit4_ = AddBox(charactersGrid, 1, "Description Check", "Edit4", "200");
     left->addWidget(characters);
 
-    QGroupBox* repetition = NavyGroup(" Key Word Repition ", this);
+    QGroupBox* repetition = NavyGroup(" Key Word Repetition ", this);
     auto* repetitionGrid = new QGridLayout(repetition);
     Edit1_ = AddBox(repetitionGrid, 0, "Repeated Key Words Allowed", "Edit1", "6");
     left->addWidget(repetition);
@@ -57,17 +57,18 @@ Tpoledit::Tpoledit(SettingsStore& store, MessagePort& messages, HelpPort* help, 
     picture->setPixmap(style()->standardPixmap(QStyle::SP_FileDialogDetailedView));
     picture->setAlignment(Qt::AlignCenter);
     right->addWidget(picture);
-    QPushButton* update = WindowButtons::AddPushButton(this, right, "&Update", "Button2",
-                                                       "Update The Meta Tag Analysis Settings");
-    QPushButton* close =
-        WindowButtons::AddPushButton(this, right, "&Close", "Button1", "Close The Form");
-    QPushButton* helpButton = WindowButtons::AddPushButton(this, right, "&Help", "Button3",
-                                                           "Help with editing the Rule Base");
+    // No default button: Enter in a box stores nothing; only pressing Update does.
+    const auto ignoresEnter = WindowButtons::OnEnter::Ignore;
+    QPushButton* update = WindowButtons::AddPushButton(
+        this, right, "&Update", "Button2", "Update The Meta Tag Analysis Settings", ignoresEnter);
+    QPushButton* close = WindowButtons::AddPushButton(this, right, "&Close", "Button1",
+                                                      "Close The Form", ignoresEnter);
+    QPushButton* helpButton = WindowButtons::AddPushButton(
+        this, right, "&Help", "Button3", "Help with editing the Rule Base", ignoresEnter);
     right->addStretch();
     connect(update, &QPushButton::clicked, this, &Tpoledit::Button2Click);
     connect(close, &QPushButton::clicked, this, &Tpoledit::Button1Click);
     connect(helpButton, &QPushButton::clicked, this, &Tpoledit::Button3Click);
-    update->setDefault(true);
     update->setFocus();  // first in the tab order: it has the focus when the window opens
 
     auto* layout = new QHBoxLayout(this);

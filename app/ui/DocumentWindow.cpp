@@ -216,6 +216,7 @@ bool DocumentWindow::Open(const std::string& path) {
         messages_.Error(file_.LoadFailure());
     }
     ShowFile();
+    emit documentShown();
     return true;
 }
 
@@ -229,6 +230,7 @@ bool DocumentWindow::CloseDocument() {
     }
     hasDocument_ = false;
     ShowFile();
+    emit documentShown();
     return true;
 }
 
@@ -369,6 +371,7 @@ void DocumentWindow::closeEvent(QCloseEvent* event) {
     }
     hasDocument_ = false;
     event->accept();
+    emit closed();
 }
 
 }  // namespace zendal

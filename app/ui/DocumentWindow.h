@@ -68,6 +68,12 @@ class DocumentWindow : public QMainWindow, public Host {
     std::function<QString(bool forSaving)> askForFile;
     std::string applicationsFolder;
 
+  signals:
+    // Another page is shown, or none: after Open, Reload and Close.
+    void documentShown();
+    // The window has closed (nothing unsaved was kept).
+    void closed();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

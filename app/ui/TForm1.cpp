@@ -31,6 +31,7 @@
 #include "analysis/RuleBaseCommand.h"
 #include "analysis/ui/AnalysisPage.h"
 #include "analysis/ui/Tpoledit.h"
+#include "app/ui/DocumentWindow.h"
 #include "base/EHostFailure.h"
 #include "base/FieldTable.h"
 #include "base/SettingsDefaults.h"
@@ -149,7 +150,7 @@ TForm1::TForm1(MessagePort* messages, QWidget* parent)
     wizard_.clipboard = &clipboard_;
     wizard_.help = &helpWindow_;
     analysis_.showAnalysisPage = [this] { ShowPage(TabSheet12); };
-    setWindowTitle(QString::fromUtf8(kDesignCaption));
+    setWindowTitle(Q(StartUp::Caption(wizard_)));
     // A fixed-size border with the system menu and the minimise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -215,8 +216,8 @@ QAction* TForm1::AddItem(QMenu* menu, const char* caption, const char* name, con
                          const std::function<void()>& handler) {
     QAction* item = menu->addAction(QString::fromUtf8(caption));
     item->setObjectName(QString::fromLatin1(name));
+    // The hint is the item's tool tip; the status bar's panels keep their texts.
     if (hint != nullptr) {
-        item->setStatusTip(QString::fromUtf8(hint));
         item->setToolTip(QString::fromUtf8(hint));
     }
     connect(item, &QAction::triggered, this, handler);
@@ -332,7 +333,7 @@ void TForm1::BuildOptionsPage() {
     form->addRow(QStringLiteral("Classification"), ComboBox4);
     form->addRow(QStringLiteral("Reply to E-Mail Address"),
                  WithNote(Edit3,
-                          "The Reply to e-mail address istructs visitors where they should send "
+                          "The Reply to e-mail address instructs visitors where they should send "
                           "comments regarding the document",
                           group));
     form->addRow(QStringLiteral("Revisit"),
@@ -352,10 +353,12 @@ void TForm1::BuildOptionsPage() {
                        "Document Properties, Search Engine Settings, Rights Management, rules and "
                        "properties, and Browser Properties.",
                        "", "Press the Help button for full Tag Descriptions.", "",
-                       "If you are unsure of what you want to set s-bots Robots) at follow this "
-                       "simple rule:",
-                       "", "If you want the robot to index the page ALL if you do not NOINDEX.", "",
-                       "Do not forget to use the Copyright Tag!"},
+                       "If you are unsure what to set S-BOTS (robots) to, follow this simple "
+                       "rule:",
+                       "",
+                       "If you want robots to index the page, choose ALL; if you do not, "
+                       "choose NOINDEX.",
+                       "", "Do not forget to use the Copyright Tag!"},
                       TabSheet2),
         "ToolBar2");
     AddButton(bar, "Read Html", "rhtmlopt", "Read HTML Properties", &TForm1::rhtmloptClick);
@@ -456,6 +459,7 @@ void TForm1::BuildMenu() {
         QMenu* m = bar->addMenu(QString::fromUtf8(caption));
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item"));
+        m->setToolTipsVisible(true);
         return m;
     };
     QMenu* file = menu("&File", "File1");
@@ -469,7 +473,7 @@ void TForm1::BuildMenu() {
             "Update meta Tag Analysis Rule Base", [this] { SpeedButton12Click(); });
 
     QMenu* run = menu("&Run", "Run1");
-    AddItem(run, "Key Word &Generator", "KeyWordGenerator1", "Run the Key Word Generator",
+    AddItem(run, "Key Word &Generator", "RunKeyWordGenerator1", "Run the Key Word Generator",
             [this] { SpeedButton9Click(); });
     AddItem(run, "MetaTag &Analysis", "MetaTagAnalysis1",
             "Run Metata Tag  Analysis on the current document", [this] { SpeedButton1Click(); });
@@ -574,14 +578,23 @@ void TForm1::TabSheet13Enter() {
 }
 
 void TForm1::SpeedButton2Click() {
-    RunCommand([this] {
-        read_.SpeedButton2Click();
-        setWindowTitle(Q(StartUp::Caption(wizard_)));
-    });
+    ControlsToFields();
+    const bool edited = HoldsUnwrittenValues();
+    const WizardFields before = wizard_.fields;
+    RunCommand([this] { read_.SpeedButton2Click(); });
+    // Values typed since the last read are still unwritten when the refresh did not read.
+    if (!edited || !FieldTable::SameValues(before, wizard_.fields)) {
+        NoteWrittenValues();
+    }
+    // The caption names the active document, which only a refresh that got a name changed.
+    ShowActiveDocument();
 }
 
 void TForm1::SpeedButton9Click() {
     ShowPage(TabSheet1);
+    if (!RequirePage()) {
+        return;
+    }
     RunCommand([this] {
         QtRunProgress progress(this);
         KeyWordCommand::SpeedButton9Click(
@@ -633,10 +646,19 @@ void TForm1::Button32Click() {
 }
 
 void TForm1::Button34Click() {
+    if (!RequirePage()) {
+        return;
+    }
     RunCommand([this] { update_.Button34Click(); });
+    if (update_.WrittenCount() > 0) {
+        NoteWrittenValues();
+    }
 }
 
 void TForm1::SpeedButton1Click() {
+    if (!RequirePage()) {
+        return;
+    }
     RunCommand([this] { analysis_.SpeedButton1Click(); });
     analysisPage_->ShowReport(analysis_.SubmitReady());
 }
@@ -723,12 +745,77 @@ void TForm1::ControlsToFields() {
     wizard_.schemaName = scname->currentText().toStdString();
 }
 
+void TForm1::FollowDocumentWindow(DocumentWindow& document) {
+    connect(&document, &DocumentWindow::documentShown, this, &TForm1::DocumentShown);
+    connect(&document, &DocumentWindow::closed, this, [this] {
+        if (isVisible()) {
+            close();
+        }
+    });
+    closeDocumentWindow_ = [&document] { return document.isHidden() || document.close(); };
+}
+
+void TForm1::DocumentShown() {
+    ControlsToFields();
+    std::string fileName;
+    try {
+        fileName = wizard_.RequireHost().FILENAME();
+    } catch (const EHostFailure&) {
+        // No page: the values stay, and nothing is written until a page is open again.
+    }
+    const bool read = !fileName.empty() &&
+                      (!HoldsUnwrittenValues() || wizard_.messages.AskYesNo(kDropEditsQuestion));
+    wizard_.activeDocument = fileName;
+    wizard_.fileList.clear();
+    if (!fileName.empty()) {
+        wizard_.fileList.push_back(fileName);
+    }
+    if (read) {
+        RunCommand([this] {
+            SettingsDefaults::GetDefaults(wizard_, CustomSchemas::scnameClick);
+            // The read leaves the key words and the description as they are when the page has
+            // none: another page's would be written into this one.
+            wizard_.fields.edit22.clear();
+            wizard_.fields.edit1.clear();
+            read_.xread();
+        });
+        NoteWrittenValues();
+    }
+    // The tag lines on show are made anew from the values for this page.
+    if (PageControl101->currentWidget() == TabSheet5) {
+        TabSheet5Enter();
+    }
+    ShowActiveDocument();
+}
+
+bool TForm1::HoldsUnwrittenValues() const {
+    return !FieldTable::SameValues(wizard_.fields, writtenValues_);
+}
+
+void TForm1::NoteWrittenValues() {
+    writtenValues_ = wizard_.fields;
+}
+
+void TForm1::ShowActiveDocument() {
+    setWindowTitle(Q(StartUp::Caption(wizard_)));
+    const std::string& name = wizard_.activeDocument;
+    status_.SetPanelText(StatusPort::SparePanel, name.substr(name.find_last_of('/') + 1));
+}
+
+bool TForm1::RequirePage() {
+    if (!wizard_.activeDocument.empty()) {
+        return true;
+    }
+    wizard_.messages.Failure(kNoPage);
+    return false;
+}
+
 void TForm1::FormCreate() {
     if (!StartUp::TakeActiveDocument(wizard_)) {
         return;
     }
     try {
-        setWindowTitle(Q(StartUp::Caption(wizard_)));
+        ShowActiveDocument();
         CustomSchemas::FillSchemaList(wizard_);
         SettingsDefaults::GetDefaults(wizard_, CustomSchemas::scnameClick);
         FieldsToControls();
@@ -738,6 +825,7 @@ void TForm1::FormCreate() {
     } catch (const std::exception&) {
         wizard_.messages.Failure(StartUp::kStartFailure);
     }
+    NoteWrittenValues();
     FieldsToControls();
 }
 
@@ -752,6 +840,11 @@ void TForm1::FormClose() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // The document window goes first: Cancel at its question keeps both windows open.
+    if (closeDocumentWindow_ && !closeDocumentWindow_()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
     emit closed();

@@ -33,6 +33,7 @@ namespace zendal {
 
 class AnalysisPage;
 class CustomPage;
+class DocumentWindow;
 class Tpoledit;
 
 // The main wizard window. It owns the wizard state and shows it in its controls, each named
@@ -43,10 +44,14 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
   public:
-    static constexpr const char* kDesignCaption = "Zendal\u00AE for the ColdFusion\u00AE Studio";
     static constexpr const char* kButtonFailure = "Could not Add Button to Menu!";
     static constexpr const char* kNameFailure = "Could not get Active Document Name!";
     static constexpr const char* kToolbarHint = "Run Zendal - The Metadata Composer";
+    static constexpr const char* kNoPage =
+        "No page is open in the document window: open one there with File > Open.";
+    static constexpr const char* kDropEditsQuestion =
+        "The wizard holds values that were not written to the page. Read the page that the "
+        "document window shows now, and drop them?";
 
     // Message boxes go to the window's own boxes unless another port is given (tests).
     explicit TForm1(MessagePort* messages = nullptr, QWidget* parent = nullptr);
@@ -63,6 +68,12 @@ class TForm1 : public QMainWindow {
 
     void FieldsToControls();
     void ControlsToFields();
+
+    // The wizard works on the page that the document window shows: when it shows another page
+    // or none, the wizard reads that page as a refresh does (asking first only when it holds
+    // values that were never written). Closing the wizard closes the document window first,
+    // whose Cancel keeps both open; closing the document window closes the wizard.
+    void FollowDocumentWindow(DocumentWindow& document);
 
     // The rule base window of Edit Rules, made by the program entry right after this window;
     // made on first use when none was given.
@@ -147,6 +158,15 @@ class TForm1 : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The document window shows another page, or none.
+    void DocumentShown();
+    // Whether the fields differ from what was last read from or written to the page.
+    bool HoldsUnwrittenValues() const;
+    void NoteWrittenValues();
+    // Caption and spare status panel name the active document.
+    void ShowActiveDocument();
+    // False, after saying so, when no page is open to work on.
+    bool RequirePage();
     void BuildKeyWordsPage();
     void BuildOptionsPage();
     void BuildCustomPage();
@@ -156,7 +176,7 @@ class TForm1 : public QMainWindow {
     void PageEntered(int index);
     void ShowPage(QWidget* page);
 
-    // A tool bar button of a page: caption, hint as tool tip and status tip, handler.
+    // A tool bar button of a page: caption, hint as tool tip, handler.
     QToolButton* AddButton(QWidget* bar, const char* caption, const char* name, const char* hint,
                            void (TForm1::*handler)());
     QAction* AddItem(QMenu* menu, const char* caption, const char* name, const char* hint,
@@ -180,6 +200,9 @@ class TForm1 : public QMainWindow {
     CustomPage* customPage_ = nullptr;
     AnalysisPage* analysisPage_ = nullptr;
     Tpoledit* ruleBaseWindow_ = nullptr;
+    WizardFields writtenValues_;
+    // Closes the document window; false when it stays open (its user cancelled).
+    std::function<bool()> closeDocumentWindow_;
     // Spell checks the key words and the description (SpeedButton4, SpeedButton5); made at the
     // first check, as its dialog is not needed before.
     QtSpellChecker& SpellChecker();

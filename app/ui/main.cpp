@@ -86,9 +86,10 @@ int main(int argc, char** argv) {
     };
     splash.reset();
     form.show();
-    // Closing the wizard ends the program: the document window closes too, asking first about
-    // unsaved work.
-    QObject::connect(&form, &TForm1::closed, &document, &QWidget::close);
+    // The wizard works on the page that the document window shows. Closing either window ends
+    // the program once nothing is unsaved: the document window asks first, and its Cancel keeps
+    // both.
+    form.FollowDocumentWindow(document);
     // The wizard comes first. The document window opens beside it as soon as the wizard is on
     // the screen, and the wizard stays in front with the focus. The rule base window and the
     // about box stay hidden until asked for: they are made then too, not before.

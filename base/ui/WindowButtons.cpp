@@ -7,8 +7,8 @@
 namespace zendal {
 
 void WindowButtons::SetHint(QWidget* widget, const char* hint) {
+    // A tool tip only: a status tip would cover the status bar's panels while the mouse rests.
     widget->setToolTip(QString::fromUtf8(hint));
-    widget->setStatusTip(QString::fromUtf8(hint));
 }
 
 QToolButton* WindowButtons::AddToolButton(QWidget* bar, const char* caption, const char* name,

@@ -8,7 +8,7 @@ class QWidget;
 namespace zendal {
 
 // The buttons of the windows, made one way: each with its caption, its object name (the name the
-// handlers are called after) and its hint, shown as tool tip and status tip.
+// handlers are called after) and its hint, shown as tool tip.
 class WindowButtons {
   public:
     // Whether Enter presses a dialog's push button while it has the focus.
@@ -21,7 +21,7 @@ class WindowButtons {
     static QPushButton* AddPushButton(QWidget* window, QBoxLayout* column, const char* caption,
                                       const char* name, const char* hint,
                                       OnEnter onEnter = OnEnter::Press);
-    // The hint of any widget: tool tip and status tip.
+    // The hint of any widget, as its tool tip.
     static void SetHint(QWidget* widget, const char* hint);
 };
 

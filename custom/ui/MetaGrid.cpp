@@ -1,5 +1,6 @@
 #include "custom/ui/MetaGrid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -22,6 +23,8 @@ MetaGrid::MetaGrid(CustomGridModel* model, QWidget* parent) : QTableView(parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
+    // Two columns, name and value: no column of row numbers beside them.
+    verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(8);
     verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
     verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -31,6 +34,25 @@ MetaGrid::MetaGrid(CustomGridModel* model, QWidget* parent) : QTableView(parent)
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ApplyColumnWidths();
+
+    // Adding and removing rows are commands of the grid's context menu, with their keys.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    AddRowCommand("&Insert Row", "InsertRow", QKeySequence(Qt::Key_Insert),
+                  &MetaGrid::InsertRowAfterCurrent);
+    AddRowCommand("&Delete Row", "DeleteRow", QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                  &MetaGrid::DeleteCurrentRow);
+}
+
+void MetaGrid::AddRowCommand(const char* caption, const char* name, const QKeySequence& keys,
+                             void (MetaGrid::*command)()) {
+    auto* action = new QAction(QString::fromUtf8(caption), this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    // The grid's own keys press them (see keyPressEvent), never while a cell is edited.
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    connect(action, &QAction::triggered, this, command);
+    addAction(action);
 }
 
 void MetaGrid::Reload() {
@@ -110,6 +132,13 @@ void MetaGrid::DeleteCurrentRow() {
     setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1), col));
 }
 
+void MetaGrid::ClearCurrentCell() {
+    QModelIndex current = currentIndex();
+    if (MayEdit(current)) {
+        model_->setData(current, QString());
+    }
+}
+
 bool MetaGrid::MayEdit(const QModelIndex& index) const {
     return index.isValid() && (model_->flags(index) & Qt::ItemIsEditable);
 }
@@ -158,6 +187,9 @@ void MetaGrid::keyPressEvent(QKeyEvent* event) {
                 break;
             case Qt::Key_Delete:
                 if (event->modifiers() == Qt::NoModifier) {
+                    return ClearCurrentCell();
+                }
+                if (event->modifiers() == Qt::ControlModifier) {
                     return DeleteCurrentRow();
                 }
                 break;

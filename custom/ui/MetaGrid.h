@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QTableView>
 
 namespace zendal {
@@ -9,8 +10,9 @@ class CustomGridModel;
 // The custom grid grid1: two columns (name, value) under the header row, cells of several
 // word-wrapped lines edited in place, rows and columns resized with the mouse, the last column
 // stretched. Enter moves to the next cell, left to right, and past the last cell adds a row;
-// Insert adds an empty row after the current one; Delete removes the current row while at
-// least two entry rows remain; cut, copy and paste work on the current cell.
+// Delete empties the current cell; cut, copy and paste work on the current cell. The context
+// menu's Insert Row (Insert) adds an empty row after the current one, and its Delete Row
+// (Ctrl+Delete) removes the current row while at least two entry rows remain.
 class MetaGrid : public QTableView {
     Q_OBJECT
 
@@ -34,6 +36,7 @@ class MetaGrid : public QTableView {
     void MoveOnEnter();
     void InsertRowAfterCurrent();
     void DeleteCurrentRow();
+    void ClearCurrentCell();
     void CopyCell();
     void CutCell();
     void PasteCell();
@@ -43,6 +46,9 @@ class MetaGrid : public QTableView {
 
   private:
     void ApplyColumnWidths();
+    // An action of the context menu, pressed by its keys while the grid has the focus.
+    void AddRowCommand(const char* caption, const char* name, const QKeySequence& keys,
+                       void (MetaGrid::*command)());
     bool MayEdit(const QModelIndex& index) const;
 
     CustomGridModel* model_;

@@ -62,6 +62,17 @@ TKWGenForm::TKWGenForm(KeyWordGenerator& generator, QWidget* parent)
     Edit1_->setValue(generator_.TopCount());
     GroupBox1_->setTitle(Text(generator_.GroupBox1Caption()));
     FillList();
+    generator_.rowsRemoved = [this] { FillList(); };
+    // The Setup page shows the noise words in use when it is first opened.
+    connect(PageControl1_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1 && !memoShowsList_) {
+            SpeedButton4Click();
+        }
+    });
+}
+
+TKWGenForm::~TKWGenForm() {
+    generator_.rowsRemoved = nullptr;
 }
 
 QWidget* TKWGenForm::KeyWordsPage() {
@@ -80,7 +91,7 @@ QWidget* TKWGenForm::KeyWordsPage() {
     ListView1_ = new QTreeWidget(GroupBox1_);
     ListView1_->setObjectName("ListView1");
     ListView1_->setColumnCount(3);
-    ListView1_->setHeaderLabels({"Word", "Occurences", "% of Total Words"});
+    ListView1_->setHeaderLabels({"Word", "Occurrences", "% of Total Words"});
     ListView1_->setRootIsDecorated(false);
     ListView1_->setUniformRowHeights(true);
     ListView1_->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -143,7 +154,7 @@ QWidget* TKWGenForm::SetupPage() {
     Edit1_->setRange(KeyWordGenerator::kMinTopCount, KeyWordGenerator::kMaxTopCount);
     Edit1_->setValue(KeyWordGenerator::kDefaultTopCount);
     before->setBuddy(Edit1_);
-    auto* after = new QLabel("word occurences", page);
+    auto* after = new QLabel("word occurrences", page);
     connect(Edit1_, &QSpinBox::valueChanged, this, &TKWGenForm::Edit1Change);
     auto* count = new QHBoxLayout;
     count->addWidget(before);
@@ -204,6 +215,7 @@ void TKWGenForm::TakeChecks() {
 
 void TKWGenForm::ShowInMemo(const std::vector<std::string>& lines) {
     nwMemo_->setPlainText(Text(KeyWordGenerator::MemoText(lines)));
+    memoShowsList_ = true;
 }
 
 void TKWGenForm::showEvent(QShowEvent* event) {
@@ -261,7 +273,7 @@ void TKWGenForm::SpeedButton4Click() {
 void TKWGenForm::SpeedButton5Click() {
     std::vector<std::string> lines =
         KeyWordGenerator::MemoLines(nwMemo_->toPlainText().toStdString());
-    if (generator_.SpeedButton5Click(lines)) {
+    if (generator_.SpeedButton5Click(lines, memoShowsList_)) {
         nwMemo_->document()->setModified(false);
     }
 }

@@ -20,6 +20,7 @@ class TKWGenForm : public QDialog {
 
   public:
     explicit TKWGenForm(KeyWordGenerator& generator, QWidget* parent = nullptr);
+    ~TKWGenForm() override;
 
     // Shows a window over the generator modally and returns when it has closed; the key words
     // command of the main window passes this on.
@@ -55,6 +56,9 @@ class TKWGenForm : public QDialog {
     QSpinBox* Edit1_ = nullptr;
     QPlainTextEdit* nwMemo_ = nullptr;
     bool closed_ = false;
+    // Whether the memo has shown the noise word list (loaded or added to); until it has, what it
+    // holds is not the list and is never saved as it.
+    bool memoShowsList_ = false;
 };
 
 }  // namespace zendal

@@ -350,9 +350,8 @@ void TMSSpellDlg::MoveDialog(int top) {
 }
 
 void TMSSpellDlg::MoveMouseBy(int dy) {
-    if (underMouse()) {
-        QCursor::setPos(QCursor::pos() + QPoint(0, dy));
-    }
+    // Wherever the pointer is: it keeps its distance to the dialog's buttons.
+    QCursor::setPos(QCursor::pos() + QPoint(0, dy));
 }
 
 }  // namespace zendal

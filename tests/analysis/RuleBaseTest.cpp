@@ -44,12 +44,33 @@ TEST(RuleBase, UpdateWritesOnlyExistingValuesFromFilledBoxes) {
     MemorySettingsStore store = StoreWith("6", "1000", "1000", "200");
     store.values.erase({kKey, "description"});
     ScriptedMessagePort messages;
-    RuleBase::setdefaults(store, {"12", "", "abc", "99"}, messages);
+    EXPECT_TRUE(RuleBase::setdefaults(store, {"12", "", "0", "99"}, messages));
     EXPECT_EQ(store.values.at({kKey, "keywords-r"}), "12");
-    EXPECT_EQ(store.values.at({kKey, "bodychk"}), "1000");     // empty box: left as it was
-    EXPECT_EQ(store.values.at({kKey, "keywords"}), "abc");     // stored unchanged, not checked
+    EXPECT_EQ(store.values.at({kKey, "bodychk"}), "1000");  // empty box: left as it was
+    EXPECT_EQ(store.values.at({kKey, "keywords"}), "0");
     EXPECT_EQ(store.values.count({kKey, "description"}), 0u);  // never created
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Default Values Updated!"});
+}
+
+// A box that holds no whole number in its range is refused by its caption before anything is
+// written.
+TEST(RuleBase, UpdateRefusesWhatIsNoWholeNumberInRange) {
+    const std::vector<std::pair<RuleBaseBoxes, std::string>> cases = {
+        {{"abc", "1", "1", "1"}, "Repeated Key Words Allowed: 'abc'"},
+        {{"1", "-5", "1", "1"}, "Body Check Count: '-5'"},
+        {{"1", "1", "2.5", "1"}, "Key Word check: '2.5'"},
+        {{"1", "1", "1", "99999999999"}, "Description Check: '99999999999'"},
+        {{"1", "1", "1", "200 chars"}, "Description Check: '200 chars'"},
+    };
+    for (const auto& [boxes, refusal] : cases) {
+        MemorySettingsStore store = StoreWith("6", "1000", "1000", "200");
+        ScriptedMessagePort messages;
+        EXPECT_FALSE(RuleBase::setdefaults(store, boxes, messages));
+        EXPECT_EQ(store.values, StoreWith("6", "1000", "1000", "200").values) << refusal;
+        ASSERT_EQ(messages.shown.size(), 1u) << refusal;
+        EXPECT_EQ(messages.shown[0].text.rfind(refusal, 0), 0u) << messages.shown[0].text;
+        EXPECT_EQ(messages.shown[0].outcome, MessagePort::Outcome::Failure);
+    }
 }
 
 TEST(RuleBase, RefusedWriteStopsAndReportsTheValue) {

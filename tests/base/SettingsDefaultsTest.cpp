@@ -95,10 +95,32 @@ INSTANTIATE_TEST_SUITE_P(
         // keywords-r falls back when empty, the other three when "0".
         ReadCase{"keywords-r=0\nbodychk=0\nkeywords=0\ndescription=0\n", true, false, "0", "1000",
                  "1000", "200", ""},
-        ReadCase{"keywords-r=\nbodychk=\nkeywords=\ndescription=\n", true, false, "6", "", "", "",
-                 ""},
+        // A value that is no whole number in its range gives way to its default.
+        ReadCase{"keywords-r=\nbodychk=\nkeywords=\ndescription=\n", true, false, "6", "1000",
+                 "1000", "200", ""},
+        ReadCase{"keywords-r=-1\nbodychk=abc\nkeywords=1.5\ndescription=9999999999\n", true, false,
+                 "6", "1000", "1000", "200", ""},
         ReadCase{"keywords-r=8\nbodychk=500\nkeywords=900\ndescription=150\nschema=dublin\n", true,
                  false, "8", "500", "900", "150", "dublin"}));
+
+// A hand-edited value that the analysis could not use is reported by name once: its default
+// takes its place in the file.
+TEST_F(Settings, ABadRuleBaseValueIsReportedOnceAndReplaced) {
+    Open(kHeader + "keywords-r=many\nbodychk=-20\nkeywords=900\n");
+    SettingsDefaults::GetDefaults(wizard_, RecordLoad());
+    EXPECT_EQ(messages_.Texts(),
+              (std::vector<std::string>{
+                  "The setting keywords-r in settings.ini holds 'many', which is not a whole "
+                  "number from 0 to 2147483647; 6 is used and stored in its place.",
+                  "The setting bodychk in settings.ini holds '-20', which is not a whole number "
+                  "from 0 to 2147483647; 1000 is used and stored in its place."}));
+    EXPECT_EQ(messages_.shown[0].outcome, zendal::MessagePort::Outcome::Info);
+    EXPECT_EQ(File(), kHeader + "keywords-r=6\nbodychk=1000\nkeywords=900\n");
+    messages_.shown.clear();
+    SettingsDefaults::GetDefaults(wizard_, RecordLoad());
+    EXPECT_TRUE(messages_.shown.empty());
+    EXPECT_EQ(wizard_.ruleBase.bodychk, "1000");
+}
 
 TEST_F(Settings, WritesOnlyTheBoxesWhoseValuesExist) {
     Open(kHeader + "removeblanks=0\nschema=x\n");

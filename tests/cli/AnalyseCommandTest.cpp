@@ -107,10 +107,16 @@ TEST(AnalyseCommand, RuleOverridesActAsStoredTexts) {
         EXPECT_EQ(result.status, 0) << c.rule;
         EXPECT_TRUE(HasLine(result.out, c.expected)) << c.rule;
     }
-    auto bad = RunCli({"--home", home, "analyse", page.string(), "--rule", "keywords-r=lots"});
-    EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.err, "'lots' is not a valid integer value\n");
-    EXPECT_EQ(bad.out, "");
+    // A value that the analysis cannot use is refused before it runs.
+    for (const char* rule : {"keywords-r=lots", "bodychk=-1"}) {
+        auto bad = RunCli({"--home", home, "analyse", page.string(), "--rule", rule});
+        EXPECT_EQ(bad.status, 2) << rule;
+        const std::string name = std::string(rule).substr(0, std::string(rule).find('='));
+        EXPECT_NE(bad.err.find("--rule " + name + " takes a whole number from 0 to 2147483647"),
+                  std::string::npos)
+            << bad.err;
+        EXPECT_EQ(bad.out, "");
+    }
 }
 
 TEST(AnalyseCommand, UnreadableFileAndUsageErrors) {

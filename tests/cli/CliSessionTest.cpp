@@ -68,8 +68,12 @@ TEST(CliSession, SettingsFailureFailsTheStart) {
     dir.Write("settings.ini", "[Software\\VELQ\\rodoru]\nbackup=@Variant(1)\n");
     Context c(dir.Path().string());
     CliSession session(c.context);
-    EXPECT_EQ(c.err.str(), "An Error has occurred, Zendal could not Start.\n");
+    EXPECT_EQ(c.err.str(),
+              "An Error has occurred, Zendal could not Start.\nNothing is written: "
+              "Invalid data type for 'backup' in " +
+                  dir.Path().string() + "/settings.ini\n");
     EXPECT_EQ(c.context.ExitStatus(), 1);
+    EXPECT_TRUE(session.SettingsFailed());
 }
 
 }  // namespace

@@ -103,10 +103,21 @@ TEST_F(KeywordsCli, TopAndBodyCheckCount) {
     auto cut = Keywords({page.string(), "--bodychk", "13"});  // "<body>one two"
     EXPECT_EQ(cut.out, "two\t1\t50.000\none\t1\t50.000\n");
 
-    auto none = Keywords({page.string(), "--top", "0"});
-    EXPECT_EQ(none.status, 0);
-    EXPECT_EQ(none.out, "");
-    EXPECT_EQ(none.err, kNoUniqueWords);
+    auto most = Keywords({page.string(), "--top", "301"});
+    EXPECT_EQ(most.status, 0);
+    EXPECT_EQ(most.out.substr(0, 6), "three\t");
+}
+
+// A top count that lists nothing is a usage error, not a page without words.
+TEST_F(KeywordsCli, TopCountBelowOneIsAUsageError) {
+    auto page = dir.Write("page.html", "<body>one two two</body>");
+    for (const char* top : {"0", "-5", "x", ""}) {
+        auto refused = Keywords({page.string(), "--top", top});
+        EXPECT_EQ(refused.status, 2) << top;
+        EXPECT_EQ(refused.out, "") << top;
+        EXPECT_NE(refused.err.find("--top takes a whole number of at least 1"), std::string::npos)
+            << refused.err;
+    }
 }
 
 TEST_F(KeywordsCli, FailuresGoToStandardError) {

@@ -174,5 +174,13 @@ TEST_F(SchemaCommand, TheStoredSchemaIsLoadedAtStart) {
     std::filesystem::remove(Schema("stored"));
     auto failed = Run({"schema", "list"});
     EXPECT_EQ(failed.status, 1);
-    EXPECT_EQ(failed.err, "An Error has occurred, Zendal could not Start.\n");
+    EXPECT_EQ(failed.err.rfind("An Error has occurred, Zendal could not Start.\nNothing is "
+                               "written: the setting schema in ",
+                               0),
+              0u)
+        << failed.err;
+    EXPECT_NE(failed.err.find("settings.ini names the schema 'stored', which cannot be loaded: "
+                              "File "),
+              std::string::npos)
+        << failed.err;
 }

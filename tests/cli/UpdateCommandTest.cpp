@@ -43,6 +43,22 @@ TEST(UpdateCommand, WritesToOutOrInPlaceAndTwiceGivesTheSameText) {
     EXPECT_EQ(ReadFile(page), kUpdated);
 }
 
+// A setting that cannot be used stops the command before anything is written, and says so.
+TEST(UpdateCommand, ABadSettingWritesNothing) {
+    for (const char* setting : {"backup=@x", "schema=nonexistent"}) {
+        TempDir dir;
+        dir.Write("settings.ini", std::string("[Software\\VELQ\\rodoru]\n") + setting + "\n");
+        const std::string page = dir.Write("page.html", kPage).string();
+        CliResult result = Update(dir, {page}, {"--in-place"});
+        EXPECT_EQ(result.status, 1) << setting;
+        EXPECT_EQ(ReadFile(page), kPage) << setting;
+        EXPECT_NE(result.err.find("Nothing is written: "), std::string::npos) << result.err;
+        const std::string name = std::string(setting).substr(0, std::string(setting).find('='));
+        EXPECT_NE(result.err.find(name), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("Successfully Wrote Tags To 0 Files"), std::string::npos);
+    }
+}
+
 TEST(UpdateCommand, DocumentThatFailedIsNotWritten) {
     TempDir dir;
     const std::string broken = dir.Write("broken.html", "<html><head></head>no body").string();

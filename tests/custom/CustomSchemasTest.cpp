@@ -103,12 +103,14 @@ TEST_F(CustomSchemasTest, SaveWithoutANameWritesNothing) {
 
 TEST_F(CustomSchemasTest, NamesThatLeadOutOfTheSchemasFolderAreRefused) {
     home.Write("victim.zds", "2,2\r\n");
-    for (const char* name :
-         {"../victim", "sub/x", "..\\victim", "..", "a..b", "tab\there", "new\nline", "/tmp/x"}) {
+    for (const std::string& name :
+         {std::string("../victim"), std::string("sub/x"), std::string("..\\victim"),
+          std::string(".."), std::string("."), std::string("tab\there"), std::string("new\nline"),
+          std::string("/tmp/x"), std::string("nul\0x", 5)}) {
         messages.shown.clear();
         wizard.schemaName = name;
         CustomSchemas::button38Click(wizard);
-        ASSERT_EQ(messages.shown.size(), 1u) << name;
+        ASSERT_EQ(messages.shown.size(), 1u) << wizard.schemaName;
         EXPECT_EQ(messages.shown[0].text, ESchemaName(name).Message());
         EXPECT_EQ(messages.shown[0].outcome, MessagePort::Outcome::Failure);
 
@@ -121,6 +123,16 @@ TEST_F(CustomSchemasTest, NamesThatLeadOutOfTheSchemasFolderAreRefused) {
     }
     EXPECT_EQ(test::ReadFile(home.Path() / "victim.zds"), "2,2\r\n");
     EXPECT_TRUE(fs::is_empty(home.Path() / "schemas"));
+}
+
+// Dots inside a name, or at its ends, stay in the schemas folder.
+TEST_F(CustomSchemasTest, NamesWithDotsThatStayInTheFolderAreSaved) {
+    for (const char* name : {"v1..2", "...", ".hidden", "end."}) {
+        messages.shown.clear();
+        wizard.schemaName = name;
+        CustomSchemas::button38Click(wizard);
+        EXPECT_TRUE(fs::exists(home.Path() / "schemas" / (std::string(name) + ".zds"))) << name;
+    }
 }
 
 TEST_F(CustomSchemasTest, SaveThatCannotCreateTheFileReportsItAndKeepsTheOldFile) {

@@ -122,8 +122,6 @@ TEST_F(KeyWordCommandRun, FailuresBeforeTheWindowIsShown) {
         {"multiple selection", "mult", "1000", "25", "Cannot Perform Action on Multiple Files."},
         {"body check count", wizard.activeDocument, "lots", "25",
          "'lots' is not a valid integer value"},
-        {"stored top count", wizard.activeDocument, "1000", "x5",
-         "'x5' is not a valid integer value"},
     };
     for (const Case& c : cases) {
         messages.shown.clear();

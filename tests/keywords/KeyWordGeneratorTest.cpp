@@ -541,9 +541,9 @@ TEST(KeyWordGenerator, LoadAndSaveNoiseWords) {
     // The memo text shows every entry, the empty one and the last one included.
     EXPECT_EQ(KeyWordGenerator::MemoLines(KeyWordGenerator::MemoText(stored)), stored);
 
-    EXPECT_TRUE(g.generator.SpeedButton5Click({"x", "y"}));
+    EXPECT_TRUE(g.generator.SpeedButton5Click({"x", "y"}, true));
     EXPECT_EQ(test::ReadFile(g.generator.NoiseWordFileName()), "x\r\ny\r\n");
-    EXPECT_TRUE(g.generator.SpeedButton5Click(KeyWordGenerator::MemoLines("")));
+    EXPECT_TRUE(g.generator.SpeedButton5Click(KeyWordGenerator::MemoLines(""), true));
     EXPECT_EQ(test::ReadFile(g.generator.NoiseWordFileName()), "");
     EXPECT_TRUE(g.messages.shown.empty());
 }
@@ -551,24 +551,46 @@ TEST(KeyWordGenerator, LoadAndSaveNoiseWords) {
 TEST(KeyWordGenerator, SaveCreatesAMissingNoiseFile) {
     Generator g;
     EXPECT_EQ(g.generator.SpeedButton4Click(false), std::vector<std::string>{});
-    EXPECT_TRUE(g.generator.SpeedButton5Click({"the"}));
+    EXPECT_TRUE(g.generator.SpeedButton5Click({"the"}, true));
     EXPECT_EQ(test::ReadFile(g.generator.NoiseWordFileName()), "the\r\n");
 }
 
+// A memo that never showed the list is not written over it.
+TEST(KeyWordGenerator, SaveRefusesAListThatWasNeverLoaded) {
+    Generator g;
+    g.Noise("the\r\nand\r\n");
+    EXPECT_FALSE(g.generator.SpeedButton5Click({}, false));
+    EXPECT_EQ(test::ReadFile(g.generator.NoiseWordFileName()), "the\r\nand\r\n");
+    EXPECT_EQ(g.messages.Texts(), std::vector<std::string>{KeyWordGenerator::kNoiseWordsNotLoaded});
+}
+
 TEST(KeyWordGenerator, StoredTopCount) {
-    const std::vector<std::tuple<const char*, int>> cases = {
-        {"", 25}, {"10", 10}, {"0", 0}, {"300", 300}, {"301", 300}, {"-5", 0}, {"99999", 300},
+    const std::pair<std::string, std::string> value = {KeyWordGenerator::kSettingsKey,
+                                                       KeyWordGenerator::kTopCountValue};
+    // A value out of the range, or no number, is reported once: what stands in for it is stored.
+    const std::vector<std::tuple<const char*, int, bool>> cases = {
+        {"", 25, false},     {"10", 10, false},         {"0", 0, false},      {"300", 300, false},
+        {"301", 300, true},  {"-5", 0, true},           {"99999", 300, true}, {"x", 25, true},
+        {"12abc", 25, true}, {"99999999999", 25, true},
     };
-    for (const auto& [stored, top] : cases) {
+    for (const auto& [stored, top, reported] : cases) {
         Generator g;
-        g.settings.values[{KeyWordGenerator::kSettingsKey, KeyWordGenerator::kTopCountValue}] =
-            stored;
+        g.settings.values[value] = stored;
         g.generator.FormCreate();
         EXPECT_EQ(g.generator.TopCount(), top) << stored;
+        if (!reported) {
+            EXPECT_TRUE(g.messages.shown.empty()) << stored;
+            EXPECT_EQ(g.settings.values[value], stored);
+            continue;
+        }
+        ASSERT_EQ(g.messages.shown.size(), 1u) << stored;
+        EXPECT_NE(g.messages.shown[0].text.find("kwgcount"), std::string::npos);
+        EXPECT_NE(g.messages.shown[0].text.find(std::string("'") + stored + "'"),
+                  std::string::npos);
+        EXPECT_EQ(g.settings.values[value], std::to_string(top)) << stored;
+        g.generator.FormCreate();
+        EXPECT_EQ(g.messages.shown.size(), 1u) << stored;
     }
-    Generator bad;
-    bad.settings.values[{KeyWordGenerator::kSettingsKey, KeyWordGenerator::kTopCountValue}] = "x";
-    EXPECT_THROW(bad.generator.FormCreate(), EConvertError);
 
     // Closing stores the spin control's text only when the value exists.
     Generator none;
@@ -591,9 +613,10 @@ TEST(KeyWordGenerator, WindowTexts) {
     EXPECT_EQ(g.generator.FormShow(), "Zendal Key word Generator - " + page);
     EXPECT_EQ(g.messages.Texts(), std::vector<std::string>{KeyWordGenerator::kNoUniqueWords});
     EXPECT_EQ(g.messages.shown[0].outcome, MessagePort::Outcome::Info);
-    EXPECT_EQ(g.generator.Edit1Change(7), "These are the top 7 word occurences in the active file");
+    EXPECT_EQ(g.generator.Edit1Change(7),
+              "These are the top 7 word occurrences in the active file");
     EXPECT_EQ(g.generator.Edit1Change(500),
-              "These are the top 300 word occurences in the active file");
+              "These are the top 300 word occurrences in the active file");
 }
 
 }  // namespace

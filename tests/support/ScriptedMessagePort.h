@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ class ScriptedMessagePort : public MessagePort {
 
     void Show(Box box, Outcome outcome, const std::string& text) override {
         shown.push_back({box, outcome, text});
+        if (onShow) {
+            onShow(text);
+        }
     }
     bool AskYesNo(const std::string& text) override {
         questions.push_back(text);
@@ -40,6 +44,8 @@ class ScriptedMessagePort : public MessagePort {
     std::vector<Shown> shown;
     std::vector<std::string> questions;
     std::deque<bool> answers;
+    // Looks at the windows while a box is up, as the user sees them then.
+    std::function<void(const std::string& text)> onShow;
 };
 
 }  // namespace zendal::test

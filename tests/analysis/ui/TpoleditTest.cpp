@@ -62,6 +62,21 @@ class TpoleditTest : public QObject {
         QCOMPARE(help.contexts, std::vector<int>{20});
     }
 
+    // What is no whole number in its range is refused on Update, naming its box.
+    void updateRefusesWhatIsNoWholeNumber() {
+        test::MemorySettingsStore store = StoredZeros();
+        test::ScriptedMessagePort messages;
+        Tpoledit window(store, messages, nullptr);
+        window.findChild<QLineEdit*>("Edit1")->setText("12");
+        window.findChild<QLineEdit*>("Edit2")->setText("abc");
+        window.findChild<QPushButton*>("Button2")->click();
+        QCOMPARE(store.values, StoredZeros().values);
+        QCOMPARE(messages.Texts(),
+                 std::vector<std::string>{
+                     "Body Check Count: 'abc' is not a whole number from 0 to 2147483647. "
+                     "Nothing was stored."});
+    }
+
     void updateHasTheFocusWhenOpened() {
         test::MemorySettingsStore store = StoredZeros();
         test::ScriptedMessagePort messages;
@@ -69,6 +84,26 @@ class TpoleditTest : public QObject {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.focusWidget(), window.findChild<QPushButton*>("Button2"));
+    }
+
+    // No button is the default: Enter in a box stores nothing and says nothing.
+    void enterInABoxStoresNothing() {
+        test::MemorySettingsStore store = StoredZeros();
+        test::ScriptedMessagePort messages;
+        Tpoledit window(store, messages, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
+        }
+        auto* edit1 = window.findChild<QLineEdit*>("Edit1");
+        edit1->setFocus();
+        edit1->setText("12");
+        QTest::keyClick(edit1, Qt::Key_Return);
+        QTest::keyClick(edit1, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(store.values.at({RuleBase::kKey, "keywords-r"}), std::string("0"));
+        QVERIFY(messages.shown.empty());
+        QVERIFY(window.isVisible());
     }
 };
 

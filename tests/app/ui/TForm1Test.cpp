@@ -98,8 +98,7 @@ class TForm1Test : public QObject {
   private slots:
     void fieldControlsStartAtTheirValues() {
         TForm1 form(&messages_);
-        QCOMPARE(form.windowTitle(),
-                 QString::fromUtf8("Zendal\u00AE for the ColdFusion\u00AE Studio"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Zendal"));
         struct Expected {
             const char* name;
             QString text;
@@ -189,7 +188,8 @@ class TForm1Test : public QObject {
         form.FormCreate();
         QCOMPARE(form.windowTitle(), QStringLiteral("Zendal - ") + page);
         QCOMPARE(form.statusPort().PanelText(zendal::StatusPort::StatePanel), std::string("Ready"));
-        QCOMPARE(form.statusPort().PanelText(zendal::StatusPort::SparePanel), std::string("NONE"));
+        QCOMPARE(form.statusPort().PanelText(zendal::StatusPort::SparePanel),
+                 std::string("index.html"));
         QCOMPARE(form.statusPort().PanelText(zendal::StatusPort::FileCounterPanel),
                  std::string("NONE"));
         QVERIFY(messages_.shown.empty());
@@ -203,13 +203,13 @@ class TForm1Test : public QObject {
         QCOMPARE(settings.ReadString("Software\\VELQ\\rodoru", "backup"), std::string("0"));
     }
 
-    void withoutAHostTheDesignCaptionStays() {
+    void withoutAHostTheCaptionNamesNoPage() {
         zendal::test::MemoryHost host;
         host.failFileName = true;
         TForm1 form(&messages_);
         form.wizard().host = &host;
         form.FormCreate();
-        QCOMPARE(form.windowTitle(), QString::fromUtf8(TForm1::kDesignCaption));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Zendal"));
         QCOMPARE(messages_.Texts(), std::vector<std::string>{"Could not start HomeSite ."});
         QCOMPARE(form.statusPort().PanelText(zendal::StatusPort::StatePanel), std::string());
     }
@@ -235,7 +235,9 @@ class TForm1Test : public QObject {
         QVERIFY(form.findChild<QLabel*>("Info2")->text().startsWith(
             "\n\nThe Options Page allows you to set:\n\nDocument Properties,"));
         QVERIFY(form.findChild<QLabel*>("Info2")->text().endsWith(
-            "NOINDEX.\n\nDo not forget to use the Copyright Tag!"));
+            "If you are unsure what to set S-BOTS (robots) to, follow this simple rule:\n\nIf "
+            "you want robots to index the page, choose ALL; if you do not, choose NOINDEX.\n\nDo "
+            "not forget to use the Copyright Tag!"));
         QVERIFY(form.findChild<QLabel*>("Info5")->text().startsWith(
             "Congratulations! You are almost done.\n\nFrom this page"));
         QVERIFY(form.findChild<QLabel*>("Info5")->text().endsWith(
@@ -287,7 +289,6 @@ class TForm1Test : public QObject {
             QVERIFY2(button != nullptr, e.name);
             QCOMPARE(button->text(), QString::fromUtf8(e.caption));
             QCOMPARE(button->toolTip(), QString::fromUtf8(e.hint));
-            QCOMPARE(button->statusTip(), QString::fromUtf8(e.hint));
         }
         QCOMPARE(form.Titlebox->toolTip(), QStringLiteral("Title of the document"));
         QCOMPARE(form.Edit2->toolTip(),
@@ -297,7 +298,8 @@ class TForm1Test : public QObject {
 
     void menuHasItsItemsHintsAndSeparators() {
         TForm1 form(&messages_);
-        // "-" stands for a separator; the hint follows each item's caption after "|".
+        // "-" stands for a separator; the hint (the tool tip, which is the caption without its
+        // access key when none is given) follows each item's caption after "|".
         const QStringList expected = {
             "&File",
             "Refresh From ColdFusion Studio|Refresh Active Document Properties from HomeSite",
@@ -324,26 +326,74 @@ class TForm1Test : public QObject {
             "Add Zendal to the Common ToolBar in ColdFusion|Create Nutton for this Add-in in the "
             "Common Toolbar",
             "&Help",
-            "&Contents|",
-            "&What's New|",
-            "Help for the current &page|",
-            "&Using the Key Word Generator|",
-            "&How Zendal works with ColdFusion|",
+            "&Contents|Contents",
+            "&What's New|What's New",
+            "Help for the current &page|Help for the current page",
+            "&Using the Key Word Generator|Using the Key Word Generator",
+            "&How Zendal works with ColdFusion|How Zendal works with ColdFusion",
             "-",
-            "&Web Site Promotion FAQS|",
-            "&Meta Tags Supported by Zendal|",
-            "&Creating your Web Document|",
+            "&Web Site Promotion FAQS|Web Site Promotion FAQS",
+            "&Meta Tags Supported by Zendal|Meta Tags Supported by Zendal",
+            "&Creating your Web Document|Creating your Web Document",
             "-",
-            "&About Zendal|"};
+            "&About Zendal|About Zendal"};
         QStringList shown;
         for (QAction* menuAction : form.menuBar()->actions()) {
             shown << menuAction->text();
             for (QAction* item : menuAction->menu()->actions()) {
                 shown << (item->isSeparator() ? QStringLiteral("-")
-                                              : item->text() + "|" + item->statusTip());
+                                              : item->text() + "|" + item->toolTip());
             }
         }
         QCOMPARE(shown, expected);
+    }
+
+    // The hints are tool tips: resting on a button or a menu item leaves the four panels as
+    // they are.
+    void hintsLeaveTheStatusPanelsShowing() {
+        Bench bench(messages_);
+        TForm1& form = bench.form;
+        form.FormCreate();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QList<QLabel*> panels = form.StatusBar1->findChildren<QLabel*>();
+        QCOMPARE(panels.size(), 4);
+        const std::string message = bench.Panel(StatusPort::MessagePanel);
+        for (QWidget* widget : form.findChildren<QWidget*>()) {
+            QVERIFY2(widget->statusTip().isEmpty(), qPrintable(widget->objectName()));
+        }
+        for (QAction* item : form.findChildren<QAction*>()) {
+            item->showStatusText(&form);
+            QVERIFY2(form.StatusBar1->currentMessage().isEmpty(), qPrintable(item->objectName()));
+        }
+        for (QLabel* panel : panels) {
+            QVERIFY(panel->isVisible());
+        }
+        QCOMPARE(bench.Panel(StatusPort::MessagePanel), message);
+        QCOMPARE(Item(form, "RunKeyWordGenerator1")->toolTip(),
+                 QStringLiteral("Run the Key Word Generator"));
+    }
+
+    // Answering No to the refresh question, or a host that names no page, changes nothing: the
+    // caption keeps naming the page that the wizard holds.
+    void aRefreshThatDoesNotHappenKeepsTheCaption() {
+        Bench bench(messages_);
+        TForm1& form = bench.form;
+        form.FormCreate();
+        const QString caption = form.windowTitle();
+        QCOMPARE(caption, QStringLiteral("Zendal - /site/page.html"));
+        form.Titlebox->setText(QStringLiteral("typed"));
+        bench.host.fileName = "/site/other.html";
+        messages_.answers = {false};
+        Button(form, "SpeedButton2")->click();
+        QCOMPARE(form.windowTitle(), caption);
+        QCOMPARE(form.Titlebox->text(), QStringLiteral("typed"));
+
+        messages_.shown.clear();
+        bench.host.failFileName = true;
+        Button(form, "SpeedButton2")->click();
+        QCOMPARE(messages_.Texts(), std::vector<std::string>{"Could not start HomeSite ."});
+        QCOMPARE(form.windowTitle(), caption);
     }
 
     void pageEntryWritesItsTexts() {
@@ -481,6 +531,107 @@ class TForm1Test : public QObject {
         QCOMPARE(messages_.Texts(), std::vector<std::string>{"File Refreshed Successfully!"});
         QCOMPARE(bench.form.windowTitle(), QStringLiteral("Zendal - ") + page);
         QCOMPARE(bench.form.Titlebox->text(), QStringLiteral("Garden tools"));
+    }
+
+    // Opening, reloading or closing a page in the document window moves the wizard to it: it
+    // reads the new page, and writes to it only.
+    void theWizardFollowsTheDocumentWindow() {
+        messages_.questions.clear();
+        Bench bench(messages_);
+        TForm1& form = bench.form;
+        const QString pageA = bench.dir.filePath(QStringLiteral("a.html"));
+        const QString pageB = bench.dir.filePath(QStringLiteral("b.html"));
+        QVERIFY(QFile::copy(QStringLiteral(ZENDAL_TEST_DATA_DIR "/app/page.html"), pageA));
+        QFile b(pageB);
+        QVERIFY(b.open(QIODevice::WriteOnly));
+        b.write("<html><head><title>Bee keeping</title></head><body>hives</body></html>");
+        b.close();
+        zendal::DocumentWindow document(pageA.toStdString(), messages_);
+        form.wizard().host = &document;
+        form.FollowDocumentWindow(document);
+        form.FormCreate();
+        QCOMPARE(form.Titlebox->text(), QStringLiteral("Garden tools"));
+
+        // Untouched values follow without a question.
+        QVERIFY(document.Open(pageB.toStdString()));
+        QVERIFY(messages_.questions.empty());
+        QCOMPARE(form.Titlebox->text(), QStringLiteral("Bee keeping"));
+        QCOMPARE(form.edit22->toPlainText(), QString());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Zendal - ") + pageB);
+        QCOMPARE(bench.Panel(StatusPort::SparePanel), std::string("b.html"));
+
+        // Update writes into the page shown, and backs that page up.
+        form.edit22->setPlainText(QStringLiteral("bees, honey"));
+        form.PageControl101->setCurrentWidget(form.TabSheet5);
+        messages_.shown.clear();
+        Button(form, "Button34")->click();
+        QCOMPARE(messages_.Texts().back(), std::string("Successfully Wrote Tags To 1 Files"));
+        QVERIFY(document.editor()->toPlainText().contains("bees, honey"));
+        QVERIFY(QFile::exists(QString::fromStdString(bench.home) + "backup/b.html"));
+        QVERIFY(!QFile::exists(QString::fromStdString(bench.home) + "backup/a.html"));
+
+        // The tag lines on page 3 follow too.
+        document.askToSave = [](const QString&) {
+            return zendal::DocumentWindow::CloseAnswer::Discard;
+        };
+        QVERIFY(document.Open(pageA.toStdString()));
+        QVERIFY(form.TagLines->toPlainText().contains("spade, rake"));
+        QVERIFY(document.Open(pageB.toStdString()));
+        QVERIFY(!form.TagLines->toPlainText().contains("spade, rake"));
+
+        // Values typed and never written are dropped only when the user says so.
+        form.Titlebox->setText(QStringLiteral("typed"));
+        messages_.answers = {false};
+        QVERIFY(document.Open(pageA.toStdString()));
+        QCOMPARE(messages_.questions, std::vector<std::string>{TForm1::kDropEditsQuestion});
+        QCOMPARE(form.Titlebox->text(), QStringLiteral("typed"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Zendal - ") + pageA);
+        messages_.answers = {true};
+        QVERIFY(document.Reload());
+        QCOMPARE(form.Titlebox->text(), QStringLiteral("Garden tools"));
+
+        // Without a page, the commands that need one say so and do nothing else.
+        QVERIFY(document.CloseDocument());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Zendal"));
+        messages_.shown.clear();
+        Button(form, "Button34")->click();
+        Button(form, "SpeedButton1")->click();
+        Button(form, "SpeedButton9")->click();
+        QCOMPARE(messages_.Texts(), std::vector<std::string>(3, TForm1::kNoPage));
+        QVERIFY(bench.Panel(StatusPort::MessagePanel) != "Completed HTML Update");
+        messages_.questions.clear();
+    }
+
+    // Exit closes the document window first: Cancel at its question keeps both windows; closing
+    // either window by another route ends both once nothing is unsaved.
+    void exitWithUnsavedWorkCanBeCancelled() {
+        Bench bench(messages_);
+        TForm1& form = bench.form;
+        const QString page = bench.dir.filePath(QStringLiteral("page.html"));
+        QVERIFY(QFile::copy(QStringLiteral(ZENDAL_TEST_DATA_DIR "/app/page.html"), page));
+        zendal::DocumentWindow document(page.toStdString(), messages_);
+        form.wizard().host = &document;
+        form.FollowDocumentWindow(document);
+        form.FormCreate();
+        form.show();
+        document.show();
+        document.editor()->appendPlainText(QStringLiteral("<!-- changed -->"));
+        auto answer = zendal::DocumentWindow::CloseAnswer::Cancel;
+        int asked = 0;
+        document.askToSave = [&](const QString&) {
+            ++asked;
+            return answer;
+        };
+        Button(form, "SpeedButton13")->click();
+        QCOMPARE(asked, 1);
+        QVERIFY(form.isVisible());
+        QVERIFY(document.isVisible());
+
+        answer = zendal::DocumentWindow::CloseAnswer::Discard;
+        QVERIFY(document.close());
+        QVERIFY(!document.isVisible());
+        QVERIFY(!form.isVisible());
+        QCOMPARE(asked, 2);
     }
 
     void generateTagsPageShowsCopiesAndWritesTheTags() {

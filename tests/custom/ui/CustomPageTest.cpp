@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -107,6 +108,7 @@ class CustomPageTest : public QObject {
         QCOMPARE(p.Model()->columnCount(), 2);
         QCOMPARE(p.Model()->rowCount(), 4);
         QVERIFY(p.grid->horizontalHeader()->isVisible());
+        QVERIFY(!p.grid->verticalHeader()->isVisible());  // no column of row numbers
         QCOMPARE(p.grid->rowHeight(0), 18);
         QCOMPARE(p.grid->columnWidth(0), 64);
         QVERIFY(p.grid->horizontalHeader()->stretchLastSection());
@@ -180,21 +182,43 @@ class CustomPageTest : public QObject {
         QCOMPARE(p.Cell(0, 1), QString("first\nsecond"));
     }
 
-    void insertAddsARowAfterTheCurrentOneAndDeleteRemovesIt() {
+    // Delete empties the cell; rows come and go by the context menu's commands or their keys.
+    void deleteClearsTheCellAndRowsHaveTheirCommands() {
         ShownPage p(home());
         p.wizard.fields.grid1 = {{"a", "1"}, {"b", "2"}};
         p.page->ShowSchema();
+        QCOMPARE(p.grid->contextMenuPolicy(), Qt::ActionsContextMenu);
+        auto* insertRow = p.grid->findChild<QAction*>("InsertRow");
+        auto* deleteRow = p.grid->findChild<QAction*>("DeleteRow");
+        QVERIFY(insertRow && deleteRow);
+        QVERIFY(p.grid->actions().contains(insertRow) && p.grid->actions().contains(deleteRow));
+        QCOMPARE(insertRow->text(), QString("&Insert Row"));
+        QCOMPARE(deleteRow->text(), QString("&Delete Row"));
+        QCOMPARE(deleteRow->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+
         p.Select(0, 1);
+        QTest::keyClick(p.grid, Qt::Key_Delete);
+        QCOMPARE(p.wizard.fields.grid1, (std::vector<CustomRow>{{"a", ""}, {"b", "2"}}));
+
         QTest::keyClick(p.grid, Qt::Key_Insert);
-        QCOMPARE(p.wizard.fields.grid1, (std::vector<CustomRow>{{"a", "1"}, {}, {"b", "2"}}));
+        QCOMPARE(p.wizard.fields.grid1, (std::vector<CustomRow>{{"a", ""}, {}, {"b", "2"}}));
         QCOMPARE(p.grid->currentIndex().row(), 1);
+        insertRow->trigger();
+        QCOMPARE(p.wizard.fields.grid1, (std::vector<CustomRow>{{"a", ""}, {}, {}, {"b", "2"}}));
 
         p.Select(0, 0);
-        QTest::keyClick(p.grid, Qt::Key_Delete);
-        QCOMPARE(p.wizard.fields.grid1, (std::vector<CustomRow>{{}, {"b", "2"}}));
-        QTest::keyClick(p.grid, Qt::Key_Delete);
+        QTest::keyClick(p.grid, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(p.wizard.fields.grid1, (std::vector<CustomRow>{{}, {}, {"b", "2"}}));
+        deleteRow->trigger();
+        deleteRow->trigger();
         QCOMPARE(p.wizard.fields.grid1, (std::vector<CustomRow>{{"b", "2"}}));
-        QTest::keyClick(p.grid, Qt::Key_Delete);  // the last entry row stays
+        deleteRow->trigger();  // the last entry row stays
+        QCOMPARE(p.wizard.fields.grid1, (std::vector<CustomRow>{{"b", "2"}}));
+
+        // A protected name is not emptied.
+        p.page->findChild<QCheckBox*>("CheckBox6")->click();
+        p.Select(0, 0);
+        QTest::keyClick(p.grid, Qt::Key_Delete);
         QCOMPARE(p.wizard.fields.grid1, (std::vector<CustomRow>{{"b", "2"}}));
     }
 
@@ -320,6 +344,26 @@ class CustomPageTest : public QObject {
             p.wizard.fields.grid1,
             (std::vector<CustomRow>{{"dc.title", "Zendal, the tagger"}, {"dc.creator", ""}, {}}));
         QCOMPARE(p.Cell(0, 1), QString("Zendal, the tagger"));
+    }
+
+    // A name is refused only when it would leave the schemas folder or is no file name.
+    void schemaNamesWithDotsAreSavedAndPathsRefused() {
+        struct Case {
+            const char* name;
+            bool saved;
+        };
+        for (const Case& c : {Case{"v1..2", true}, Case{"...", true}, Case{"..", false},
+                              Case{".", false}, Case{"a/b", false}, Case{"a\\b", false}}) {
+            ShownPage p(home());
+            p.wizard.fields.grid1[0] = {"author", "Me"};
+            p.page->ShowSchema();
+            p.scname->setEditText(QString::fromUtf8(c.name));
+            p.Button("button38")->click();
+            const QString file = folder_->filePath(QStringLiteral("schemas/%1.zds").arg(c.name));
+            QCOMPARE(QFile::exists(file), c.saved);
+            QCOMPARE(p.messages.shown.size(), std::size_t(1));
+            QCOMPARE(p.messages.shown[0].outcome == MessagePort::Outcome::Failure, !c.saved);
+        }
     }
 
     void deleteAsksAndEmptiesTheSelector() {

@@ -81,7 +81,7 @@ class TKWGenFormTest : public QObject {
         auto* list = window.findChild<QTreeWidget*>("ListView1");
         QVERIFY(list);
         QCOMPARE(list->headerItem()->text(0), QString("Word"));
-        QCOMPARE(list->headerItem()->text(1), QString("Occurences"));
+        QCOMPARE(list->headerItem()->text(1), QString("Occurrences"));
         QCOMPARE(list->headerItem()->text(2), QString("% of Total Words"));
         QCOMPARE(Column(list, 0), (QStringList{"cat", "dog", "bird"}));
         QCOMPARE(Column(list, 1), (QStringList{"3", "1", "1"}));
@@ -118,7 +118,7 @@ class TKWGenFormTest : public QObject {
         QCOMPARE(window.windowTitle(),
                  QString::fromStdString("Zendal Key word Generator - " + f.page));
         QCOMPARE(window.findChild<QGroupBox*>("GroupBox1")->title(),
-                 QString("These are the top 25 word occurences in the active file"));
+                 QString("These are the top 25 word occurrences in the active file"));
         QVERIFY(f.messages.shown.empty());
     }
 
@@ -195,6 +195,9 @@ class TKWGenFormTest : public QObject {
         Fixture f("cat cat dog bird");
         TKWGenForm window(f.generator);
         auto* list = window.findChild<QTreeWidget*>("ListView1");
+        // The checked rows have gone from the list by the time the message says so.
+        std::vector<QStringList> listedAtMessage;
+        f.messages.onShow = [&](const std::string&) { listedAtMessage.push_back(Column(list, 0)); };
         list->topLevelItem(0)->setCheckState(0, Qt::Checked);
         window.findChild<QPushButton*>("SpeedButton1")->click();
         QCOMPARE(Column(list, 0), (QStringList{"dog", "bird"}));
@@ -207,6 +210,7 @@ class TKWGenFormTest : public QObject {
         QCOMPARE(f.messages.Texts(),
                  (std::vector<std::string>{"Key Words words were added to the keywords tag",
                                            "Words were added to the Noise Words list."}));
+        QCOMPARE(listedAtMessage, (std::vector<QStringList>{{"dog", "bird"}, {"dog"}}));
 
         window.findChild<QPushButton*>("SpeedButton2")->click();
         QCOMPARE(Column(list, 0), (QStringList{"dog"}));
@@ -222,7 +226,7 @@ class TKWGenFormTest : public QObject {
         QCOMPARE(spin->value(), 25);
         spin->setValue(2);
         QCOMPARE(window.findChild<QGroupBox*>("GroupBox1")->title(),
-                 QString("These are the top 2 word occurences in the active file"));
+                 QString("These are the top 2 word occurrences in the active file"));
         auto* list = window.findChild<QTreeWidget*>("ListView1");
         QCOMPARE(list->topLevelItemCount(), 3);  // applied by Refresh List only
         window.findChild<QPushButton*>("SpeedButton2")->click();
@@ -242,7 +246,9 @@ class TKWGenFormTest : public QObject {
         auto* memo = window.findChild<QPlainTextEdit*>("nwMemo");
         QVERIFY(memo);
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QCOMPARE(memo->toPlainText(), QString());
+        // Opening the Setup page shows the noise words in use.
+        window.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        QCOMPARE(memo->toPlainText(), QString("the\n"));
         window.findChild<QPushButton*>("SpeedButton4")->click();
         QCOMPARE(memo->toPlainText(), QString("the\n"));
         QVERIFY(f.messages.questions.empty());
@@ -257,6 +263,26 @@ class TKWGenFormTest : public QObject {
         window.findChild<QPushButton*>("SpeedButton5")->click();
         QVERIFY(!memo->document()->isModified());
         QCOMPARE(ReadFile(f.generator.NoiseWordFileName()), std::string("a\r\nb\r\n"));
+    }
+
+    // A list that could not be loaded is never saved over the file.
+    void saveNeverWritesAListThatWasNotLoaded() {
+        QTemporaryDir dir;
+        test::ScriptedMessagePort messages;
+        test::RecordingStatusPort status;
+        KeyWordGenerator generator(dir.path().toStdString() + "/", messages, status, nullptr,
+                                   nullptr);
+        const QString noiseFile = QString::fromStdString(generator.NoiseWordFileName());
+        QVERIFY(QDir().mkdir(noiseFile));  // unreadable: a folder
+        TKWGenForm window(generator);
+        window.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        QCOMPARE(window.findChild<QPlainTextEdit*>("nwMemo")->toPlainText(), QString());
+        QCOMPARE(messages.shown.size(), std::size_t(1));  // the failed load
+        messages.shown.clear();
+        window.findChild<QPushButton*>("SpeedButton5")->click();
+        QCOMPARE(messages.Texts(),
+                 std::vector<std::string>{KeyWordGenerator::kNoiseWordsNotLoaded});
+        QVERIFY(QFileInfo(noiseFile).isDir());
     }
 
     void emptyListSaysSoWhenShown() {
