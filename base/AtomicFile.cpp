@@ -60,8 +60,9 @@ void AtomicFile::Write(const std::string& path, const std::function<void(const S
     std::string temporary = (target.parent_path() / name).string();
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
-        throw EFileCreate(path);
+        throw EFileCreate(path, errno);
     }
+    errno = 0;
     bool ok = true;
     try {
         // After a failed write the rest is not tried.
@@ -74,8 +75,9 @@ void AtomicFile::Write(const std::string& path, const std::function<void(const S
     ok = ok && ::fchmod(fd, ModeFor(target)) == 0 && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int reason = errno != 0 ? errno : EIO;  // a write that wrote nothing sets none
         ::unlink(temporary.c_str());
-        throw EFileCreate(path);
+        throw EFileCreate(path, reason);
     }
 }
 

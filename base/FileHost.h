@@ -59,6 +59,7 @@ class FileHost : public Host {
     // The current text, held only while it differs from the loaded one.
     std::optional<std::string> edited_;
     std::string loadFailure_;
+    std::string loadReason_;  // the path and the system's reason, for the host failure
     bool tooLarge_ = false;
 };
 

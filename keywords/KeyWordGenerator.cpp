@@ -3,8 +3,10 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -164,6 +166,9 @@ bool KeyWordGenerator::Run(const std::string& fileName) {
         CountAndList(collected);
     } catch (const Cancelled&) {
         finished = false;
+    } catch (const ENoFile& missing) {
+        // No file to work on: the message says which and why, without the failure's kind.
+        messages_.Failure(missing.Message());
     } catch (const std::exception& error) {
         messages_.Failure(TypeName(error) + "\r" + error.what() + "\r" + std::to_string(stage));
     }
@@ -193,7 +198,8 @@ std::string KeyWordGenerator::BodySpan(const std::string& fileName) {
     std::error_code error;
     if (!std::filesystem::exists(fileName, error)) {
         throw ENoFile("ERROR: Cannot Load Active File: " + fileName +
-                      " because it no longer exists!");
+                      " because it no longer exists!\n" + fileName + ": " +
+                      std::strerror(error ? error.value() : ENOENT));
     }
     std::string text;
     try {
@@ -361,7 +367,8 @@ std::string KeyWordGenerator::Edit1Change(int position) {
 }
 
 std::string KeyWordGenerator::GroupBox1Caption() const {
-    return "These are the top " + std::to_string(topCount_) + " word occurences in the active file";
+    return "These are the top " + std::to_string(topCount_) +
+           " word occurrences in the active file";
 }
 
 int KeyWordGenerator::MoveCheckedRowsTo(std::vector<std::string>& words) {

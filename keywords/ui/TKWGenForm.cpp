@@ -80,7 +80,7 @@ QWidget* TKWGenForm::KeyWordsPage() {
     ListView1_ = new QTreeWidget(GroupBox1_);
     ListView1_->setObjectName("ListView1");
     ListView1_->setColumnCount(3);
-    ListView1_->setHeaderLabels({"Word", "Occurences", "% of Total Words"});
+    ListView1_->setHeaderLabels({"Word", "Occurrences", "% of Total Words"});
     ListView1_->setRootIsDecorated(false);
     ListView1_->setUniformRowHeights(true);
     ListView1_->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -143,7 +143,7 @@ QWidget* TKWGenForm::SetupPage() {
     Edit1_->setRange(KeyWordGenerator::kMinTopCount, KeyWordGenerator::kMaxTopCount);
     Edit1_->setValue(KeyWordGenerator::kDefaultTopCount);
     before->setBuddy(Edit1_);
-    auto* after = new QLabel("word occurences", page);
+    auto* after = new QLabel("word occurrences", page);
     connect(Edit1_, &QSpinBox::valueChanged, this, &TKWGenForm::Edit1Change);
     auto* count = new QHBoxLayout;
     count->addWidget(before);

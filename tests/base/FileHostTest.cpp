@@ -115,7 +115,8 @@ TEST(FileHost, SaveIntoAMissingFolderFails) {
         host.SaveTo(target);
         FAIL() << "no failure";
     } catch (const zendal::EFileCreate& e) {
-        EXPECT_EQ(e.Message(), "Cannot create file " + target);
+        EXPECT_EQ(e.Message(),
+                  "Cannot create file " + target + "\n" + target + ": No such file or directory");
     }
 }
 

@@ -130,7 +130,8 @@ TEST_F(CustomSchemasTest, SaveThatCannotCreateTheFileReportsItAndKeepsTheOldFile
     CustomSchemas::button38Click(wizard);
     const std::string file = home.Path().string() + "/missing/schemas/site.zds";
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Cannot create file " + file);
+    EXPECT_EQ(messages.shown[0].text,
+              "Cannot create file " + file + "\n" + file + ": No such file or directory");
     EXPECT_EQ(messages.shown[0].box, MessagePort::Box::Error);
     EXPECT_FALSE(fs::exists(file));
 

@@ -137,7 +137,8 @@ class DocumentWindowTest : public QObject {
         QVERIFY(dir.remove());
         QVERIFY(!window.close());
         QCOMPARE(messages.Texts(),
-                 std::vector<std::string>{"Cannot create file " + path.toStdString()});
+                 std::vector<std::string>{"Cannot create file " + path.toStdString() + "\n" +
+                                          path.toStdString() + ": No such file or directory"});
         QVERIFY(window.IsModified());
     }
 

@@ -81,7 +81,7 @@ class TKWGenFormTest : public QObject {
         auto* list = window.findChild<QTreeWidget*>("ListView1");
         QVERIFY(list);
         QCOMPARE(list->headerItem()->text(0), QString("Word"));
-        QCOMPARE(list->headerItem()->text(1), QString("Occurences"));
+        QCOMPARE(list->headerItem()->text(1), QString("Occurrences"));
         QCOMPARE(list->headerItem()->text(2), QString("% of Total Words"));
         QCOMPARE(Column(list, 0), (QStringList{"cat", "dog", "bird"}));
         QCOMPARE(Column(list, 1), (QStringList{"3", "1", "1"}));
@@ -118,7 +118,7 @@ class TKWGenFormTest : public QObject {
         QCOMPARE(window.windowTitle(),
                  QString::fromStdString("Zendal Key word Generator - " + f.page));
         QCOMPARE(window.findChild<QGroupBox*>("GroupBox1")->title(),
-                 QString("These are the top 25 word occurences in the active file"));
+                 QString("These are the top 25 word occurrences in the active file"));
         QVERIFY(f.messages.shown.empty());
     }
 
@@ -222,7 +222,7 @@ class TKWGenFormTest : public QObject {
         QCOMPARE(spin->value(), 25);
         spin->setValue(2);
         QCOMPARE(window.findChild<QGroupBox*>("GroupBox1")->title(),
-                 QString("These are the top 2 word occurences in the active file"));
+                 QString("These are the top 2 word occurrences in the active file"));
         auto* list = window.findChild<QTreeWidget*>("ListView1");
         QCOMPARE(list->topLevelItemCount(), 3);  // applied by Refresh List only
         window.findChild<QPushButton*>("SpeedButton2")->click();
