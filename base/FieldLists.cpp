@@ -47,7 +47,7 @@ const std::vector<std::string>& FieldLists::Classification() {
         "Agriculture",
         "Antiques",
         "Arts and Crafts",
-        "Avaition",
+        "Aviation",
         "Bar",
         "Business Banking",
         "Business Supplies",

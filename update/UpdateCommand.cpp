@@ -72,7 +72,7 @@ void UpdateCommand::Run() {
         BackUp();
     }
     StatusPort& status = wizard_.status;
-    status.SetPanelText(StatusPort::StatePanel, "FPROC");
+    status.SetPanelText(StatusPort::StatePanel, "Updating");
     status.SetPanelText(StatusPort::MessagePanel, "Updating html...");
     status.ProcessMessages();
     status.SetBusyCursor(true);

@@ -40,7 +40,7 @@ Tpoledit::Tpoledit(SettingsStore& store, MessagePort& messages, HelpPort* help, 
     Edit4_ = AddBox(charactersGrid, 1, "Description Check", "Edit4", "200");
     left->addWidget(characters);
 
-    QGroupBox* repetition = NavyGroup(" Key Word Repition ", this);
+    QGroupBox* repetition = NavyGroup(" Key Word Repetition ", this);
     auto* repetitionGrid = new QGridLayout(repetition);
     Edit1_ = AddBox(repetitionGrid, 0, "Repeated Key Words Allowed", "Edit1", "6");
     left->addWidget(repetition);

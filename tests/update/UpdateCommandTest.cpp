@@ -55,6 +55,7 @@ TEST_F(Update, WritesTheTagsAndCountsTheDocuments) {
     EXPECT_EQ(status.panels[StatusPort::FileCounterPanel], "F=OK");
     EXPECT_EQ(status.panels[StatusPort::MessagePanel], "Completed HTML Update");
     EXPECT_EQ(status.history[StatusPort::FileCounterPanel], (Texts{"1/1", "F=OK"}));
+    EXPECT_EQ(status.history[StatusPort::StatePanel], (Texts{"Updating", "Ready"}));
     EXPECT_FALSE(status.busyCursor);
     EXPECT_FALSE(update.FailureShown());
 }
