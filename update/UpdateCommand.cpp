@@ -152,8 +152,9 @@ void UpdateCommand::BackUp() {
         }
         try {
             BackUpFile(source);
-        } catch (const EFileOpen&) {
-            Error(CannotOpenMessage(source));
+        } catch (const EFileOpen& e) {
+            Error(e.Reason().empty() ? CannotOpenMessage(source)
+                                     : CannotOpenMessage(source) + "\n" + e.Reason());
         }
     }
 }

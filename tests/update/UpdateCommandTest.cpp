@@ -186,6 +186,16 @@ TEST_F(Update, CannotOpenMessageNamesTheFile) {
         "accordingly.\rProcess Will Continue With Next File."));
 }
 
+TEST_F(Update, ABackupThatCannotBeReadSaysWhy) {
+    const std::string folder = (home.Path() / "site").string();
+    Open(folder);  // a folder: it exists, but is no file to copy
+    wizard.fields.CheckBox2 = true;
+    update.Button34Click();
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown[0].text,
+              update.CannotOpenMessage(folder) + "\n" + folder + ": Is a directory");
+}
+
 TEST_F(Update, CopyFileToFailures) {
     EXPECT_THROW(
         UpdateCommand::CopyFileTo((home.Path() / "none").string(), (home.Path() / "copy").string()),
