@@ -5,6 +5,7 @@
 
 #include "base/AsciiText.h"
 #include "base/CommaText.h"
+#include "base/EHostFailure.h"
 #include "base/IntegerText.h"
 #include "base/LineBuffer.h"
 #include "base/WordComparison.h"
@@ -170,8 +171,8 @@ void MetaTagAnalysis::CheckBody(const std::vector<KeyWord>& keyWords) {
     std::string documentText;
     try {
         documentText = wizard_.RequireHost().Text();
-    } catch (const std::exception&) {
-        wizard_.messages.Failure("Could not Load File, Error 101!");
+    } catch (const std::exception& e) {
+        wizard_.messages.Failure(EHostFailure::WithReason("Could not Load File, Error 101!", e));
         return;
     }
     // The working copy lives in the hidden buffer, as with every user of it.

@@ -74,7 +74,7 @@ std::string DesktopEntry::Install(const std::string& applicationsFolder,
     std::error_code error;
     fs::create_directories(applicationsFolder, error);
     if (error) {
-        throw EFileCreate(path.string());
+        throw EFileCreate(path.string(), error.value());
     }
     AtomicFile::Write(path.string(), Text(programFile, comment));
     return path.string();

@@ -74,8 +74,11 @@ struct Source {
     explicit Source(const std::string& path)
         : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), name(path) {
         struct stat st;
-        if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) {
-            throw EFileOpen(path);
+        if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
+            throw EFileOpen(path, errno);
+        }
+        if (S_ISDIR(st.st_mode)) {
+            throw EFileOpen(path, EISDIR);
         }
         size = static_cast<std::uintmax_t>(st.st_size);
         mode = st.st_mode & 0777;
@@ -88,7 +91,7 @@ struct Source {
         std::uintmax_t total = 0;
         for (ssize_t n; (n = ReadSome(fd.get(), buffer.data(), buffer.size())) != 0;) {
             if (n < 0) {
-                throw EFileOpen(name);
+                throw EFileOpen(name, errno);
             }
             put(buffer.data(), static_cast<std::size_t>(n));
             total += static_cast<std::uintmax_t>(n);

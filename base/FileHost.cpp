@@ -1,5 +1,7 @@
 #include "base/FileHost.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "base/AtomicFile.h"
@@ -20,15 +22,17 @@ FileHost::FileHost(const std::string& path)
         loaded_ = std::move(file);
     } catch (const EDocumentTooLarge& e) {
         loadFailure_ = e.Message();
+        loadReason_ = fileName_ + ": " + std::strerror(EFBIG);
         tooLarge_ = true;
     } catch (const EFileOpen& e) {
         loadFailure_ = e.Message();
+        loadReason_ = e.Reason();
     }
 }
 
 const FileHost::LoadedFile& FileHost::Document() const {
     if (!loaded_) {
-        throw EHostFailure(loadFailure_);
+        throw EHostFailure(loadFailure_, loadReason_);
     }
     return *loaded_;
 }

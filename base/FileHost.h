@@ -76,6 +76,7 @@ class FileHost : public Host {
     // The file as loaded or last saved, to see whether it changed on disk meanwhile.
     std::optional<AtomicFile::Identity> identity_;
     std::string loadFailure_;
+    std::string loadReason_;  // the path and the system's reason, for the host failure
     bool tooLarge_ = false;
 };
 

@@ -17,6 +17,9 @@ enum class HelpContext : int {
     KeyWordGenerator = 17,
     MetaTags = 18,
     RuleBase = 20,
+    SpellingWindow = 21,
+    DocumentWindow = 22,
+    Backups = 23,
     WhatsNew = 77,
 };
 
@@ -39,6 +42,9 @@ inline constexpr HelpPage kHelpPages[] = {
     {HelpContext::KeyWordGenerator, "keyword-generator.html"},
     {HelpContext::MetaTags, "meta-tags.html"},
     {HelpContext::RuleBase, "rule-base.html"},
+    {HelpContext::SpellingWindow, "spelling-dialog.html"},
+    {HelpContext::DocumentWindow, "document-window.html"},
+    {HelpContext::Backups, "backups.html"},
     {HelpContext::WhatsNew, "whats-new.html"},
 };
 

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -33,10 +34,11 @@ std::string UserHome() {
 }
 
 void CreateFolder(const fs::path& folder) {
+    std::error_code created;
+    fs::create_directories(folder, created);
     std::error_code error;
-    fs::create_directories(folder, error);
     if (!fs::is_directory(folder, error)) {
-        throw EFileCreate(folder.string());
+        throw EFileCreate(folder.string(), created ? created.value() : ENOTDIR);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "base/StartUp.h"
 
+#include <filesystem>
+
 #include "base/EHostFailure.h"
 #include "base/Wizard.h"
 
@@ -14,16 +16,17 @@ bool StartUp::TakeActiveDocument(Wizard& wizard) {
         return false;
     }
     wizard.activeDocument = fileName;
-    ShowStartTexts(wizard.status);
+    ShowStartTexts(wizard.status, fileName);
     wizard.fileList = {fileName};
     return true;
 }
 
-void StartUp::ShowStartTexts(StatusPort& status) {
+void StartUp::ShowStartTexts(StatusPort& status, const std::string& document) {
     status.SetPanelText(StatusPort::StatePanel, "Ready");
     status.SetPanelText(StatusPort::MessagePanel, "Zendal Started...");
-    status.SetPanelText(StatusPort::SparePanel, "NONE");
-    status.SetPanelText(StatusPort::FileCounterPanel, "NONE");
+    status.SetPanelText(StatusPort::SparePanel,
+                        std::filesystem::path(document).filename().string());
+    status.SetPanelText(StatusPort::FileCounterPanel, "");
 }
 
 std::string StartUp::Caption(const Wizard& wizard) {

@@ -10,7 +10,9 @@ class Wizard;
 // The steps of the main window's start-up that both programs share.
 class StartUp {
   public:
-    static constexpr const char* kHostFailure = "Could not start HomeSite .";
+    // No page is open in the document window (or the host failed to name one).
+    static constexpr const char* kHostFailure =
+        "No page is open. Open one in the document window (File > Open).";
     static constexpr const char* kStartFailure = "An Error has occurred, Zendal could not Start.";
 
     // Asks the host for its active document's file name. On success the name becomes the
@@ -18,8 +20,9 @@ class StartUp {
     // texts. Without a host, or when the host fails, shows kHostFailure, changes nothing else
     // and returns false.
     static bool TakeActiveDocument(Wizard& wizard);
-    // State "Ready", message "Zendal Started...", spare "NONE", file counter "NONE".
-    static void ShowStartTexts(StatusPort& status);
+    // State "Ready", message "Zendal Started...", the spare panel the name of the document
+    // (without its folder), the file counter empty.
+    static void ShowStartTexts(StatusPort& status, const std::string& document);
     // "Zendal - " followed by the active document; "Zendal" while there is none.
     static std::string Caption(const Wizard& wizard);
 };

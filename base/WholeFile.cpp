@@ -42,8 +42,11 @@ std::optional<std::string> WholeFile::ReadAtMost(const std::string& path, std::u
                                                  std::uintmax_t& size) {
     const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     struct stat st;
-    if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        throw EFileOpen(path);
+    if (file.fd < 0 || ::fstat(file.fd, &st) != 0) {
+        throw EFileOpen(path, errno);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        throw EFileOpen(path, EISDIR);
     }
     if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > mostBytes) {
         size = static_cast<std::uintmax_t>(st.st_size);
@@ -62,7 +65,7 @@ std::optional<std::string> WholeFile::ReadAtMost(const std::string& path, std::u
             continue;
         }
         if (n < 0) {
-            throw EFileOpen(path);
+            throw EFileOpen(path, errno);
         }
         if (n == 0) {
             break;

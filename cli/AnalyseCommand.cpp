@@ -10,6 +10,7 @@
 #include "cli/OverlaySettingsStore.h"
 #include "cli/UsageError.h"
 #include "custom/CustomSchemas.h"
+#include "head/ActiveDocument.h"
 
 namespace zendal::cli {
 
@@ -86,6 +87,11 @@ int RunAnalyse(CliContext& context) {
     // The analysis reads nothing from the document's head: the fields are the options' alone.
     options.ApplyBeforeRead(wizard);
     session.OpenDocument(file);
+    if (!session.document()->Loaded()) {
+        // A file that cannot be read has no report: only the message that says why.
+        ActiveDocument::Load(wizard);
+        return context.ExitStatus();
+    }
     options.ApplyAfterRead(wizard);
     MetaTagAnalysis analysis(wizard);
     analysis.SpeedButton1Click();

@@ -75,6 +75,9 @@ int RunRead(CliContext& context) {
             // The window's general error handler shows the text; the next file is read.
             context.messages.Error(e.what());
         }
+        if (!session.document()->Loaded()) {
+            continue;  // a file that cannot be read has no record, only its message
+        }
         options.ApplyAfterRead(wizard);
         context.out << ReadResult(wizard) << '\n' << std::flush;
     }

@@ -117,9 +117,10 @@ int RunTokens(CliContext& context) {
     if (haveFile && file != "-") {
         try {
             input = WholeFile::Read(file);
-        } catch (const EFileOpen&) {
+        } catch (const EFileOpen& e) {
+            const std::string path = std::filesystem::absolute(file).lexically_normal().string();
             context.messages.Failure(
-                EFileOpen(std::filesystem::absolute(file).lexically_normal().string()).Message());
+                (e.Error() != 0 ? EFileOpen(path, e.Error()) : EFileOpen(path)).Message());
             return context.ExitStatus();
         }
     } else {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/EHostFailure.h"
 #include "base/Wizard.h"
 
 namespace zendal {
@@ -11,8 +12,8 @@ bool ActiveDocument::Load(Wizard& wizard, const std::string& failureMessage) {
     std::string_view text;
     try {
         text = wizard.RequireHost().Text();
-    } catch (const std::exception&) {
-        wizard.messages.Failure(failureMessage);
+    } catch (const std::exception& e) {
+        wizard.messages.Failure(EHostFailure::WithReason(failureMessage, e));
         return false;
     }
     wizard.htmlrichedit.AppendText(text);

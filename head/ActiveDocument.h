@@ -16,7 +16,8 @@ class ActiveDocument {
 
     // Clears the buffer and appends the host's text, unsaved changes included, as one piece.
     // When the text cannot be had (no host, no active document, an error of the host), shows
-    // the failure message in a plain box and returns false; the buffer stays empty.
+    // the failure message in a plain box (followed by a line with the file and the reason when
+    // a file is behind it) and returns false; the buffer stays empty.
     static bool Load(Wizard& wizard, const std::string& failureMessage = kLoadFailure);
 };
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/EHostFailure.h"
 #include "base/MultipleSelection.h"
 #include "base/SettingsDefaults.h"
 #include "base/StartUp.h"
@@ -154,8 +155,8 @@ bool ReadCommands::LoadAndRead(const Member& member) {
     std::string_view text;
     try {
         text = wizard_.RequireHost().Text();
-    } catch (const std::exception&) {
-        wizard_.messages.Failure(member.loadFailure);
+    } catch (const std::exception& e) {
+        wizard_.messages.Failure(EHostFailure::WithReason(member.loadFailure, e));
         return false;
     }
     // As ActiveDocument::Load, but the body is never read: the buffer takes the text only as far

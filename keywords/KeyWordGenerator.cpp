@@ -3,8 +3,10 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -186,6 +188,9 @@ bool KeyWordGenerator::Run(const std::string& fileName) {
         CountAndList(collected);
     } catch (const Cancelled&) {
         finished = false;
+    } catch (const ENoFile& missing) {
+        // No file to work on: the message says which and why, without the failure's kind.
+        messages_.Failure(missing.Message());
     } catch (const std::exception& error) {
         messages_.Failure(TypeName(error) + "\r" + error.what() + "\r" + std::to_string(stage));
     }
@@ -215,7 +220,8 @@ std::string KeyWordGenerator::BodySpan(const std::string& fileName) {
     std::error_code error;
     if (!std::filesystem::exists(fileName, error)) {
         throw ENoFile("ERROR: Cannot Load Active File: " + fileName +
-                      " because it no longer exists!");
+                      " because it no longer exists!\n" + fileName + ": " +
+                      std::strerror(error ? error.value() : ENOENT));
     }
     std::string text;
     try {

@@ -1,6 +1,7 @@
 #include "update/HeadRewrite.h"
 
 #include "base/AsciiText.h"
+#include "base/EHostFailure.h"
 #include "base/ENoFile.h"
 #include "base/Wizard.h"
 #include "head/EInvalidHTMLFile.h"
@@ -47,8 +48,8 @@ bool HeadRewrite::WriteTags(const std::string& fileName) {
     const std::string* hostText;
     try {
         hostText = &wizard_.RequireHost().Text();
-    } catch (const std::exception&) {
-        wizard_.messages.Failure(kLoadFailed);
+    } catch (const std::exception& e) {
+        wizard_.messages.Failure(EHostFailure::WithReason(kLoadFailed, e));
         return false;
     }
     // A command that runs while this one lets the window process its messages may ask the host

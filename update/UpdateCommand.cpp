@@ -72,7 +72,7 @@ void UpdateCommand::Run() {
         BackUp();
     }
     StatusPort& status = wizard_.status;
-    status.SetPanelText(StatusPort::StatePanel, "FPROC");
+    status.SetPanelText(StatusPort::StatePanel, "Updating");
     status.SetPanelText(StatusPort::MessagePanel, "Updating html...");
     status.ProcessMessages();
     status.SetBusyCursor(true);
@@ -152,8 +152,9 @@ void UpdateCommand::BackUp() {
         }
         try {
             BackUpFile(source);
-        } catch (const EFileOpen&) {
-            Error(CannotOpenMessage(source));
+        } catch (const EFileOpen& e) {
+            Error(e.Reason().empty() ? CannotOpenMessage(source)
+                                     : CannotOpenMessage(source) + "\n" + e.Reason());
         }
     }
 }

@@ -31,6 +31,7 @@
 #include "analysis/RuleBaseCommand.h"
 #include "analysis/ui/AnalysisPage.h"
 #include "analysis/ui/Tpoledit.h"
+#include "app/DesktopEntry.h"
 #include "app/ui/DocumentWindow.h"
 #include "base/EHostFailure.h"
 #include "base/FieldTable.h"
@@ -149,6 +150,7 @@ TForm1::TForm1(MessagePort* messages, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     wizard_.clipboard = &clipboard_;
     wizard_.help = &helpWindow_;
+    applicationsFolder = DesktopEntry::UserApplicationsFolder();
     analysis_.showAnalysisPage = [this] { ShowPage(TabSheet12); };
     setWindowTitle(Q(StartUp::Caption(wizard_)));
     // A fixed-size border with the system menu and the minimise button.
@@ -348,18 +350,17 @@ void TForm1::BuildOptionsPage() {
 
     QWidget* bar = PageFrame(
         TabSheet2, group,
-        PageInfoPanel("Info2",
-                      {"", "", "The Options Page allows you to set:", "",
-                       "Document Properties, Search Engine Settings, Rights Management, rules and "
-                       "properties, and Browser Properties.",
-                       "", "Press the Help button for full Tag Descriptions.", "",
-                       "If you are unsure what to set S-BOTS (robots) to, follow this simple "
-                       "rule:",
-                       "",
-                       "If you want robots to index the page, choose ALL; if you do not, "
-                       "choose NOINDEX.",
-                       "", "Do not forget to use the Copyright Tag!"},
-                      TabSheet2),
+        PageInfoPanel(
+            "Info2",
+            {"", "", "The Options Page allows you to set:", "",
+             "Document Properties, Search Engine Settings, Rights Management, rules and "
+             "properties, and Browser Properties.",
+             "", "Press the Help button for full Tag Descriptions.", "",
+             "If you are unsure what to set S-BOTS (Robots) to, follow this simple rule:", "",
+             "If you want robots to index the page, choose ALL; if you do not, choose "
+             "NOINDEX.",
+             "", "Do not forget to use the Copyright Tag!"},
+            TabSheet2),
         "ToolBar2");
     AddButton(bar, "Read Html", "rhtmlopt", "Read HTML Properties", &TForm1::rhtmloptClick);
     AddButton(bar, "Clear All", "SpeedButton7", "Clear All current values",
@@ -495,13 +496,14 @@ void TForm1::BuildMenu() {
             "Select the Optional Meta Tag Analysis Page for View/Edit",
             [this] { ShowPage(TabSheet12); });
 
-    QMenu* coldFusion = menu("ColdF&usion", "ColdFusion1");
-    AddItem(coldFusion, "&Show Active Document Name", "ShowActiveDocumentName1",
+    QMenu* tools = menu("T&ools", "ColdFusion1");
+    AddItem(tools, "&Show Active Document Name", "ShowActiveDocumentName1",
             "Display Active Document Name (Document That will be updated",
             [this] { ShowActiveDocumentName1Click(); });
-    coldFusion->addSeparator();
-    AddItem(coldFusion, "Add Zendal to the Common ToolBar in ColdFusion", "AddZendal1",
-            "Create Nutton for this Add-in in the Common Toolbar", [this] { AddZendal1Click(); });
+    tools->addSeparator();
+    AddItem(tools, "&Install Desktop Entry", "AddZendal1",
+            "Put Zendal into the applications menu and into \"Open With\" for HTML pages",
+            [this] { AddZendal1Click(); });
 
     QMenu* help = menu("&Help", "Help1");
     const auto helpItem = [this, help](const char* caption, const char* name, HelpContext context) {
@@ -513,7 +515,8 @@ void TForm1::BuildMenu() {
             [this] { HelpForCurrentPage1Click(); });
     helpItem("&Using the Key Word Generator", "UsingTheKeyWordGenerator1",
              HelpContext::KeyWordGenerator);
-    helpItem("&How Zendal works with ColdFusion", "HowZendalWorks1", HelpContext::HowZendalWorks);
+    helpItem("&How Zendal works with its document window", "HowZendalWorks1",
+             HelpContext::HowZendalWorks);
     help->addSeparator();
     helpItem("&Web Site Promotion FAQS", "WebSitePromotionFAQS1", HelpContext::PromotionFaq);
     helpItem("&Meta Tags Supported by Zendal", "MetaTagsSupported1", HelpContext::MetaTags);
@@ -527,6 +530,7 @@ QtSpellChecker& TForm1::SpellChecker() {
     if (!SpellDlg1) {
         SpellDlg1 = std::make_unique<QtSpellChecker>(this, messagePort(), wizard_.programFolder);
         SpellDlg1->dialog().SetHelp(&helpWindow_);
+        SpellDlg1->speller().properties.helpContext = HelpContext::SpellingWindow;
         SpellDlg1->SetWindowState([this] { return ComboBox5->currentText().toStdString(); },
                                   wizard_.settings, &wizard_.status);
     }
@@ -695,11 +699,14 @@ void TForm1::ShowActiveDocumentName1Click() {
 }
 
 void TForm1::AddZendal1Click() {
+    std::string path;
     try {
-        wizard_.RequireHost().AddAppToolbutton("Common", programFile, "", kToolbarHint);
-    } catch (const EHostFailure&) {
-        wizard_.messages.Failure(kButtonFailure);
+        path = DesktopEntry::Install(applicationsFolder, programFile, kToolbarHint);
+    } catch (const ZendalError& e) {
+        wizard_.messages.Failure(kDesktopEntryFailure + ("\n" + e.Message()));
+        return;
     }
+    wizard_.messages.Message(kDesktopEntryInstalled + path);
 }
 
 HelpContext TForm1::CurrentPageHelpContext() const {

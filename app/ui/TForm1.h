@@ -44,7 +44,10 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
   public:
-    static constexpr const char* kButtonFailure = "Could not Add Button to Menu!";
+    static constexpr const char* kDesktopEntryFailure = "Could not install the desktop entry.";
+    static constexpr const char* kDesktopEntryInstalled =
+        "Zendal is now in the applications menu and in \"Open With\" for HTML pages. Desktop "
+        "entry written: ";
     static constexpr const char* kNameFailure = "Could not get Active Document Name!";
     static constexpr const char* kToolbarHint = "Run Zendal - The Metadata Composer";
     static constexpr const char* kNoPage =
@@ -80,8 +83,9 @@ class TForm1 : public QMainWindow {
     void SetRuleBaseWindow(Tpoledit* window) { ruleBaseWindow_ = window; }
     // Shows the about box; set by the program entry.
     std::function<void()> showAboutBox;
-    // The program that the host's tool bar button starts.
+    // The program that the desktop entry starts, and the folder it is written into.
     std::string programFile;
+    std::string applicationsFolder;
 
     // Page 1.
     void SpeedButton2Click();   // Refresh to Active Page
@@ -102,7 +106,7 @@ class TForm1 : public QMainWindow {
     void SpeedButton1Click();   // Examine Meta Tags Now
     void SpeedButton16Click();  // Clipboard
     void SpeedButton12Click();  // Edit Rules
-    // Menu ColdFusion.
+    // Menu Tools.
     void ShowActiveDocumentName1Click();
     void AddZendal1Click();
     // Help of the page on show.

@@ -27,12 +27,15 @@ TEST(DocumentFile, ReadsTheBytesOrSaysWhyNot) {
     TempDir dir;
     const fs::path page = dir.Write("page.html", std::string("a\0b\r\n\xff", 6));
     EXPECT_EQ(DocumentFile::Read(page.string()), std::string("a\0b\r\n\xff", 6));
-    for (const fs::path& unreadable : {dir.Path() / "missing.html", dir.Path()}) {
+    const std::pair<fs::path, std::string> cases[] = {
+        {dir.Path() / "missing.html", "No such file or directory"}, {dir.Path(), "Is a directory"}};
+    for (const auto& [unreadable, reason] : cases) {
         try {
             DocumentFile::Read(unreadable.string());
             ADD_FAILURE() << unreadable << " was read";
         } catch (const zendal::EFileOpen& e) {
-            EXPECT_EQ(e.Message(), "Cannot open file " + unreadable.string());
+            EXPECT_EQ(e.Message(), "Cannot open file " + unreadable.string() + "\n" +
+                                       unreadable.string() + ": " + reason);
         }
     }
 }

@@ -187,7 +187,8 @@ TEST(LineBuffer, LoadFileDecodesTheFile) {
         buffer.LoadFile(missing);
         FAIL() << "no failure";
     } catch (const zendal::EFileOpen& e) {
-        EXPECT_EQ(e.Message(), "Cannot open file " + missing);
+        EXPECT_EQ(e.Message(),
+                  "Cannot open file " + missing + "\n" + missing + ": No such file or directory");
     }
 }
 

@@ -28,7 +28,7 @@ TEST_F(TakingTheActiveDocument, NameBecomesActiveDocumentAndFileList) {
     EXPECT_EQ(wizard_.fileList, std::vector<std::string>{"/site/index.html"});
     EXPECT_EQ(StartUp::Caption(wizard_), "Zendal - /site/index.html");
     EXPECT_EQ(status_.panels,
-              (std::array<std::string, 4>{"Ready", "NONE", "NONE", "Zendal Started..."}));
+              (std::array<std::string, 4>{"Ready", "index.html", "", "Zendal Started..."}));
     EXPECT_TRUE(messages_.shown.empty());
 }
 
@@ -38,7 +38,9 @@ TEST_F(TakingTheActiveDocument, FailingOrMissingHostChangesNothing) {
         wizard_.host = host;
         EXPECT_FALSE(StartUp::TakeActiveDocument(wizard_));
     }
-    EXPECT_EQ(messages_.Texts(), (std::vector<std::string>(2, "Could not start HomeSite .")));
+    EXPECT_EQ(messages_.Texts(),
+              (std::vector<std::string>(
+                  2, "No page is open. Open one in the document window (File > Open).")));
     EXPECT_EQ(messages_.shown[0].outcome, zendal::MessagePort::Outcome::Failure);
     EXPECT_EQ(wizard_.activeDocument, "");
     EXPECT_TRUE(wizard_.fileList.empty());

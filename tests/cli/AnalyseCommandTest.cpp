@@ -124,8 +124,10 @@ TEST(AnalyseCommand, UnreadableFileAndUsageErrors) {
     std::string home = (dir.Path() / "home").string();
     auto missing = RunCli({"--home", home, "analyse", (dir.Path() / "missing.html").string()});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "Could not Load File, Error 101!\n");
-    EXPECT_TRUE(Lines(missing.out).back().empty());  // the report ends after check 2
+    EXPECT_EQ(missing.err, "Could not Load File, Error 101!\n" +
+                               (dir.Path() / "missing.html").string() +
+                               ": No such file or directory\n");
+    EXPECT_EQ(missing.out, "");  // no report for a file that cannot be read
 
     for (const auto& args :
          std::vector<std::vector<std::string>>{{"analyse"},

@@ -26,7 +26,8 @@ TEST(DctCommand, Failures) {
     std::string missing = (dir.Path() / "missing.txt").string();
     auto result = RunCli({"dct", "build", missing, (dir.Path() / "out.dct").string()});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Cannot open file " + missing + "\n");
+    EXPECT_EQ(result.err,
+              "Cannot open file " + missing + "\n" + missing + ": No such file or directory\n");
 
     auto list = dir.Write("words.txt", "a\n");
     result = RunCli({"dct", "build", list.string(), (dir.Path() / "no/such/dir/out.dct").string()});

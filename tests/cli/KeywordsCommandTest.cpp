@@ -124,8 +124,9 @@ TEST_F(KeywordsCli, FailuresGoToStandardError) {
     std::string missing = (dir.Path() / "gone.html").string();
     auto gone = Keywords({missing});
     EXPECT_EQ(gone.status, 1);
-    EXPECT_EQ(gone.err, "ENoFile\nERROR: Cannot Load Active File: " + missing +
-                            " because it no longer exists!\n1\n" + kNoUniqueWords);
+    EXPECT_EQ(gone.err, "ERROR: Cannot Load Active File: " + missing +
+                            " because it no longer exists!\n" + missing +
+                            ": No such file or directory\n" + kNoUniqueWords);
 
     auto page = dir.Write("nobody.html", "<html>text</html>");
     auto nobody = Keywords({page.string()});

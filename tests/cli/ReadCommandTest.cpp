@@ -73,7 +73,6 @@ TEST(ReadCommand, AFailedReadIsReportedAndStillPrinted) {
         {"tag-in-title.html",
          "Title Tag improperly ended. Another tag starts before '</title>' tag\n"},
         {"equals-after-meta.html", "not valid meta tag\n"},
-        {"no-such-file.html", "Could not Load File, Error 101!\n"},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -84,6 +83,29 @@ TEST(ReadCommand, AFailedReadIsReportedAndStillPrinted) {
         std::vector<std::string> lines = SplitLines(result.out);
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_NE(lines[1].find("\"robots\": \"NOINDEX\""), std::string::npos);
+    }
+}
+
+TEST(ReadCommand, AFileThatCannotBeReadPrintsNoRecordButItsPathAndReason) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "folder.html");
+    struct UnreadableCase {
+        const char* name;
+        const char* reason;
+    };
+    const UnreadableCase cases[] = {
+        {"no-such-file.html", "No such file or directory"},
+        {"folder.html", "Is a directory"},
+    };
+    for (const UnreadableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (dir.Path() / c.name).string();
+        CliResult result = Read(dir, {path, HeadFixture("robots-only.html")});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "Could not Load File, Error 101!\n" + path + ": " + c.reason + "\n");
+        std::vector<std::string> lines = SplitLines(result.out);
+        ASSERT_EQ(lines.size(), 1u) << result.out;
+        EXPECT_NE(lines[0].find("\"robots\": \"NOINDEX\""), std::string::npos);
     }
 }
 
@@ -165,7 +187,8 @@ bool IsSystemMessageLine(const std::string& line) {
                                   "Title Tag used improperly (Missing 'Content')",
                                   "File name = ",
                                   "not valid meta tag",
-                                  "Could not Load File, Error 101!"};
+                                  "Could not Load File, Error 101!",
+                                  "/"};  // the path and reason of a file that cannot be read
     for (const char* start : starts) {
         if (line.starts_with(start)) {
             return true;
@@ -185,7 +208,7 @@ TEST(ReadCommand, ReadsRealPagesOrEndsWithTheSystemsMessages) {
     TempDir home;
     CliResult result = Read(home, pages);
     EXPECT_TRUE(result.status == 0 || result.status == 1) << result.status;
-    EXPECT_EQ(SplitLines(result.out).size(), pages.size());
+    EXPECT_LE(SplitLines(result.out).size(), pages.size());
     for (const std::string& line : SplitLines(result.err)) {
         EXPECT_TRUE(IsSystemMessageLine(line)) << line;
     }

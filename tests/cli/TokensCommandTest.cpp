@@ -115,10 +115,13 @@ TEST(TokensCommand, TooManyAttributesFailWithOutOfMemory) {
 
 TEST(TokensCommand, AFileThatCannotBeReadFails) {
     TempDir dir;
-    for (const auto& path : {dir.Path() / "none.html", dir.Path()}) {
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {dir.Path() / "none.html", "No such file or directory"}, {dir.Path(), "Is a directory"}};
+    for (const auto& [path, reason] : cases) {
         auto result = RunCli({"tokens", path.string()});
         EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, "Cannot open file " + path.lexically_normal().string() + "\n");
+        const std::string name = path.lexically_normal().string();
+        EXPECT_EQ(result.err, "Cannot open file " + name + "\n" + name + ": " + reason + "\n");
         EXPECT_EQ(result.out, "");
     }
 }

@@ -70,6 +70,27 @@ TEST(UpdateCommand, DocumentThatFailedIsNotWritten) {
     EXPECT_TRUE(result.err.ends_with("Successfully Wrote Tags To 1 Files\n")) << result.err;
 }
 
+TEST(UpdateCommand, AFailureInABatchNamesTheFileAndTheReason) {
+    TempDir dir;
+    const std::string missing = (dir.Path() / "gone.html").string();
+    const std::string page = dir.Write("page.html", kPage).string();
+    CliResult batch = Update(dir, {page, missing}, {"--in-place"});
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_NE(batch.err.find("Could not Load File, Error 101!\n" + missing +
+                             ": No such file or directory\n"),
+              std::string::npos)
+        << batch.err;
+    EXPECT_EQ(ReadFile(page), kUpdated);
+
+    const std::string out = (dir.Path() / "no" / "folder" / "out.html").string();
+    CliResult unwritten = Update(dir, {page}, {"-o", out});
+    EXPECT_EQ(unwritten.status, 1);
+    EXPECT_NE(unwritten.err.find("Cannot create file " + out + "\n" + out +
+                                 ": No such file or directory\n"),
+              std::string::npos)
+        << unwritten.err;
+}
+
 TEST(UpdateCommand, BacksUpIntoTheHomeFolder) {
     TempDir dir;
     const std::string page = dir.Write("page.html", kPage).string();

@@ -255,7 +255,8 @@ TEST(ReadCommands, RefreshWithoutTheHostsFileNameKeepsTheActiveDocument) {
     h.wizard.activeDocument = "/docs/other.html";
     h.host.failFileName = true;
     h.commands.SpeedButton2Click();
-    h.Expect(MessagePort::Box::Plain, MessagePort::Outcome::Failure, "Could not start HomeSite .");
+    h.Expect(MessagePort::Box::Plain, MessagePort::Outcome::Failure,
+             "No page is open. Open one in the document window (File > Open).");
     EXPECT_EQ(h.wizard.activeDocument, "/docs/other.html");
     EXPECT_EQ(std::count(h.host.calls.begin(), h.host.calls.end(), "Text"), 0);
 }

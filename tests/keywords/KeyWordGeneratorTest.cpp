@@ -389,13 +389,15 @@ TEST(KeyWordGenerator, ReportsEachFailureOfARun) {
         bool keepsRows;
     };
     const std::vector<FailureCase> cases = {
-        {"", MessagePort::Box::Plain,
-         "ENoFile\rERROR: Cannot Load Active File\rFile Name Missing\r1", true},
+        {"", MessagePort::Box::Plain, "ERROR: Cannot Load Active File\rFile Name Missing", true},
         {missing, MessagePort::Box::Plain,
-         "ENoFile\rERROR: Cannot Load Active File: " + missing + " because it no longer exists!\r1",
+         "ERROR: Cannot Load Active File: " + missing + " because it no longer exists!\n" +
+             missing + ": No such file or directory",
          true},
         {folder, MessagePort::Box::Error,
-         "ERROR: Cannot Load Active File: " + folder + "\r\nCannot open file " + folder, false},
+         "ERROR: Cannot Load Active File: " + folder + "\r\nCannot open file " + folder + "\n" +
+             folder + ": Is a directory",
+         false},
         {g.Page("<html>no body</html>", "nobody.html"), MessagePort::Box::Plain,
          KeyWordGenerator::kNoBody, false},
         {g.Page(manyAttributes, "attrs.html"), MessagePort::Box::Plain,
@@ -441,7 +443,8 @@ TEST(KeyWordGenerator, UnreadableNoiseFileStopsTheRunAndIsTriedAgain) {
     g.RunOnBody("cat");
     std::string noiseFile = g.generator.NoiseWordFileName();
     EXPECT_EQ(g.messages.Texts(),
-              std::vector<std::string>{"EFileOpen\rCannot open file " + noiseFile + "\r0"});
+              std::vector<std::string>{"EFileOpen\rCannot open file " + noiseFile + "\n" +
+                                       noiseFile + ": Is a directory\r0"});
     EXPECT_TRUE(g.generator.Rows().empty());
 
     std::filesystem::remove(noiseFile);
@@ -519,8 +522,9 @@ TEST(KeyWordGenerator, AddingNoiseWordsNeverOverwritesAnUnreadFile) {
     g.messages.shown.clear();
     g.generator.SetChecked(0, true);
     g.generator.SpeedButton3Click("");
-    EXPECT_EQ(g.messages.Texts(),
-              std::vector<std::string>{"Cannot open file " + g.generator.NoiseWordFileName()});
+    EXPECT_EQ(g.messages.Texts(), std::vector<std::string>{
+                                      "Cannot open file " + g.generator.NoiseWordFileName() + "\n" +
+                                      g.generator.NoiseWordFileName() + ": Is a directory"});
     EXPECT_TRUE(std::filesystem::is_directory(g.generator.NoiseWordFileName()));
 }
 

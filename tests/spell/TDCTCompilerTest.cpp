@@ -93,12 +93,15 @@ TEST(TDCTCompiler, ReadsWordListsOfEveryLineBreak) {
 // dictionary without a word of complaint.
 TEST(TDCTCompiler, AFolderOrAMissingFileIsNoWordList) {
     TempDir dir;
-    for (const std::string& path : {dir.Path().string(), (dir.Path() / "missing.txt").string()}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.Path().string(), "Is a directory"},
+        {(dir.Path() / "missing.txt").string(), "No such file or directory"}};
+    for (const auto& [path, reason] : cases) {
         try {
             TDCTCompiler::ReadWordList(path);
             ADD_FAILURE() << path << " was read";
         } catch (const zendal::EFileOpen& e) {
-            EXPECT_EQ(e.Message(), "Cannot open file " + path);
+            EXPECT_EQ(e.Message(), "Cannot open file " + path + "\n" + path + ": " + reason);
         }
     }
 }

@@ -55,6 +55,7 @@ TEST_F(Update, WritesTheTagsAndCountsTheDocuments) {
     EXPECT_EQ(status.panels[StatusPort::FileCounterPanel], "F=OK");
     EXPECT_EQ(status.panels[StatusPort::MessagePanel], "Completed HTML Update");
     EXPECT_EQ(status.history[StatusPort::FileCounterPanel], (Texts{"1/1", "F=OK"}));
+    EXPECT_EQ(status.history[StatusPort::StatePanel], (Texts{"Updating", "Ready"}));
     EXPECT_FALSE(status.busyCursor);
     EXPECT_FALSE(update.FailureShown());
 }
@@ -183,6 +184,16 @@ TEST_F(Update, CannotOpenMessageNamesTheFile) {
     wizard.activeDocument = "mult";
     EXPECT_TRUE(update.CannotOpenMessage("/a").ends_with(
         "accordingly.\rProcess Will Continue With Next File."));
+}
+
+TEST_F(Update, ABackupThatCannotBeReadSaysWhy) {
+    const std::string folder = (home.Path() / "site").string();
+    Open(folder);  // a folder: it exists, but is no file to copy
+    wizard.fields.CheckBox2 = true;
+    update.Button34Click();
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown[0].text,
+              update.CannotOpenMessage(folder) + "\n" + folder + ": Is a directory");
 }
 
 TEST_F(Update, CopyFileToFailures) {

@@ -1,3 +1,4 @@
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +42,18 @@ class TpoleditTest : public QObject {
         window.findChild<QPushButton*>("Button1")->click();
         QCOMPARE(store.values.at({RuleBase::kKey, "keywords-r"}), std::string("0"));
         QCOMPARE(edit1->text(), QString("9"));
+    }
+
+    void groupCaptionsAreSpeltRight() {
+        test::MemorySettingsStore store;
+        test::ScriptedMessagePort messages;
+        Tpoledit window(store, messages, nullptr);
+        QStringList titles;
+        for (QGroupBox* group : window.findChildren<QGroupBox*>()) {
+            titles << group->title();
+        }
+        QVERIFY2(titles.contains(QStringLiteral(" Key Word Repetition ")),
+                 qPrintable(titles.join(QLatin1Char('|'))));
     }
 
     void updateStoresTheBoxesAndSaysSo() {

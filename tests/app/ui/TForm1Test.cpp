@@ -1,11 +1,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -188,10 +190,10 @@ class TForm1Test : public QObject {
         form.FormCreate();
         QCOMPARE(form.windowTitle(), QStringLiteral("Zendal - ") + page);
         QCOMPARE(form.statusPort().PanelText(zendal::StatusPort::StatePanel), std::string("Ready"));
+        // The status bar names the page and its state, and shows no placeholders.
         QCOMPARE(form.statusPort().PanelText(zendal::StatusPort::SparePanel),
                  std::string("index.html"));
-        QCOMPARE(form.statusPort().PanelText(zendal::StatusPort::FileCounterPanel),
-                 std::string("NONE"));
+        QCOMPARE(form.statusPort().PanelText(zendal::StatusPort::FileCounterPanel), std::string());
         QVERIFY(messages_.shown.empty());
 
         // Closing writes the boxes into the values that exist.
@@ -210,7 +212,9 @@ class TForm1Test : public QObject {
         form.wizard().host = &host;
         form.FormCreate();
         QCOMPARE(form.windowTitle(), QStringLiteral("Zendal"));
-        QCOMPARE(messages_.Texts(), std::vector<std::string>{"Could not start HomeSite ."});
+        QCOMPARE(messages_.Texts(),
+                 std::vector<std::string>{
+                     "No page is open. Open one in the document window (File > Open)."});
         QCOMPARE(form.statusPort().PanelText(zendal::StatusPort::StatePanel), std::string());
     }
 
@@ -296,6 +300,46 @@ class TForm1Test : public QObject {
                                 "Days) "));
     }
 
+    // Every text a user reads in the window: labels, captions, hints and list entries.
+    static QStringList ShownTexts(QWidget& window) {
+        QStringList texts;
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            texts << widget->toolTip() << widget->statusTip();
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                texts << label->text();
+            } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+                texts << group->title();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                texts << button->text();
+            } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+                for (int i = 0; i < combo->count(); ++i) {
+                    texts << combo->itemText(i);
+                }
+            }
+        }
+        for (QAction* action : window.findChildren<QAction*>()) {
+            texts << action->text() << action->statusTip();
+        }
+        return texts;
+    }
+
+    void labelsHintsAndListsAreSpeltRight() {
+        TForm1 form(&messages_);
+        const QString shown = ShownTexts(form).join(QLatin1Char('\n'));
+        const char* const misspelt[] = {"Repition",   "Avaition",       "istructs",
+                                        "occurences", "s-bots Robots)", "ALL if you do not"};
+        for (const char* word : misspelt) {
+            QVERIFY2(!shown.contains(QLatin1String(word)), word);
+        }
+        const char* const corrected[] = {
+            "Aviation", "The Reply to e-mail address instructs visitors",
+            "If you are unsure what to set S-BOTS (Robots) to, follow this simple rule:",
+            "If you want robots to index the page, choose ALL; if you do not, choose NOINDEX."};
+        for (const char* text : corrected) {
+            QVERIFY2(shown.contains(QLatin1String(text)), text);
+        }
+    }
+
     void menuHasItsItemsHintsAndSeparators() {
         TForm1 form(&messages_);
         // "-" stands for a separator; the hint (the tool tip, which is the caption without its
@@ -319,18 +363,18 @@ class TForm1Test : public QObject {
             "&3. Generate Tags Page|Select Page Three for View/Edit",
             "-",
             "&Optional Meta Tag Analysis|Select the Optional Meta Tag Analysis Page for View/Edit",
-            "ColdF&usion",
+            "T&ools",
             "&Show Active Document Name|Display Active Document Name (Document That will be "
             "updated",
             "-",
-            "Add Zendal to the Common ToolBar in ColdFusion|Create Nutton for this Add-in in the "
-            "Common Toolbar",
+            "&Install Desktop Entry|Put Zendal into the applications menu and into \"Open With\" "
+            "for HTML pages",
             "&Help",
             "&Contents|Contents",
             "&What's New|What's New",
             "Help for the current &page|Help for the current page",
             "&Using the Key Word Generator|Using the Key Word Generator",
-            "&How Zendal works with ColdFusion|How Zendal works with ColdFusion",
+            "&How Zendal works with its document window|How Zendal works with its document window",
             "-",
             "&Web Site Promotion FAQS|Web Site Promotion FAQS",
             "&Meta Tags Supported by Zendal|Meta Tags Supported by Zendal",
@@ -464,6 +508,45 @@ class TForm1Test : public QObject {
         QVERIFY(help.Browser()->source().toString().endsWith("custom-page.html"));
     }
 
+    // Every page says what it is for, what its controls do, and gives an example; none speaks
+    // of parts that are still to come or of an editor that the program does not have, and the
+    // contents link every page.
+    void everyHelpPageIsTrueOfTheProgramAndLinkedFromTheContents() {
+        QWidget owner;
+        zendal::HelpWindow help(&owner);
+        help.ShowContext(zendal::HelpContext::Contents);
+        const QString contents = help.Browser()->toHtml();
+        const char* const untrue[] = {"not ready", "not yet", "ColdFusion", "HomeSite"};
+        for (const zendal::HelpPage& page : zendal::kHelpPages) {
+            help.ShowContext(page.context);
+            QVERIFY2(help.Browser()->source().toString().endsWith(QLatin1String(page.file)),
+                     page.file);
+            const QString text = help.Browser()->toPlainText();
+            for (const char* phrase : untrue) {
+                QVERIFY2(!text.contains(QLatin1String(phrase), Qt::CaseInsensitive),
+                         qPrintable(QString::fromLatin1(page.file) + ": " + phrase));
+            }
+            QVERIFY2(text.contains(QLatin1String("Example")), page.file);
+            if (page.context != zendal::HelpContext::Contents) {
+                QVERIFY2(contents.contains(QLatin1String(page.file)), page.file);
+            }
+        }
+    }
+
+    void spellingWindowHelpOpensItsOwnPage() {
+        Bench bench(messages_);
+        bench.form.edit22->clear();
+        Button(bench.form, "SpeedButton4")->click();  // makes the spelling window
+        auto* helpButton = bench.form.findChild<QPushButton*>(QStringLiteral("btnHelp"));
+        QVERIFY(helpButton != nullptr);
+        QVERIFY(helpButton->isEnabled());
+        helpButton->click();
+        auto* browser = bench.form.findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
+        QVERIFY(browser != nullptr);
+        QVERIFY(browser->source().toString().endsWith(QStringLiteral("spelling-dialog.html")));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("The spelling window")));
+    }
+
     void startUpReadsTheDocumentAndTheStoredSchema() {
         Bench bench(messages_);
         bench.Store("schema", "basic");
@@ -511,7 +594,9 @@ class TForm1Test : public QObject {
         Bench bench(messages_);
         bench.form.wizard().host = nullptr;
         bench.form.FormCreate();
-        QCOMPARE(messages_.Texts(), std::vector<std::string>{"Could not start HomeSite ."});
+        QCOMPARE(messages_.Texts(),
+                 std::vector<std::string>{
+                     "No page is open. Open one in the document window (File > Open)."});
         messages_.shown.clear();
         Button(bench.form, "Button15")->click();
         QCOMPARE(messages_.Texts(), std::vector<std::string>{"No File Selected."});
@@ -522,7 +607,9 @@ class TForm1Test : public QObject {
         zendal::DocumentWindow document(std::string(), messages_);
         bench.form.wizard().host = &document;
         bench.form.FormCreate();
-        QCOMPARE(messages_.Texts(), std::vector<std::string>{"Could not start HomeSite ."});
+        QCOMPARE(messages_.Texts(),
+                 std::vector<std::string>{
+                     "No page is open. Open one in the document window (File > Open)."});
         messages_.shown.clear();
         const QString page = bench.dir.filePath(QStringLiteral("page.html"));
         QVERIFY(QFile::copy(QStringLiteral(ZENDAL_TEST_DATA_DIR "/app/page.html"), page));
@@ -678,7 +765,7 @@ class TForm1Test : public QObject {
         QVERIFY(form.CheckBox1->isChecked());
     }
 
-    void coldFusionMenuAsksTheHost() {
+    void toolsMenuAsksTheHostAndInstallsTheDesktopEntry() {
         Bench bench(messages_);
         Item(bench.form, "ShowActiveDocumentName1")->trigger();
         QCOMPARE(messages_.Texts(), std::vector<std::string>{"/site/page.html"});
@@ -687,10 +774,35 @@ class TForm1Test : public QObject {
         Item(bench.form, "ShowActiveDocumentName1")->trigger();
         QCOMPARE(messages_.Texts(),
                  std::vector<std::string>{"Could not get Active Document Name!"});
-        messages_.shown.clear();
-        bench.host.failToolbutton = true;
-        Item(bench.form, "AddZendal1")->trigger();
-        QCOMPARE(messages_.Texts(), std::vector<std::string>{"Could not Add Button to Menu!"});
+
+        // The item says what it does and confirms the file it wrote, or says why it could not.
+        QCOMPARE(Item(bench.form, "AddZendal1")->text(), QStringLiteral("&Install Desktop Entry"));
+        QCOMPARE(bench.form.findChild<QMenu*>(QStringLiteral("ColdFusion1"))->title(),
+                 QStringLiteral("T&ools"));
+        bench.form.programFile = "/opt/zendal/bin/zendal";
+        const std::string entry = bench.dir.filePath(QStringLiteral("apps")).toStdString();
+        const std::string blocked = bench.home + "settings-file/apps";
+        QFile blocker(bench.dir.filePath(QStringLiteral("settings-file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        struct InstallCase {
+            std::string folder;
+            std::string message;
+        };
+        const InstallCase cases[] = {
+            {entry, std::string(TForm1::kDesktopEntryInstalled) + entry + "/zendal.desktop"},
+            {blocked, std::string(TForm1::kDesktopEntryFailure) + "\nCannot create file " +
+                          blocked + "/zendal.desktop\n" + blocked +
+                          "/zendal.desktop: Not a directory"},
+        };
+        for (const InstallCase& c : cases) {
+            messages_.shown.clear();
+            bench.form.applicationsFolder = c.folder;
+            Item(bench.form, "AddZendal1")->trigger();
+            QCOMPARE(messages_.Texts(), std::vector<std::string>{c.message});
+        }
+        QVERIFY(ReadAll(QString::fromStdString(entry + "/zendal.desktop"))
+                    .contains("Exec=\"/opt/zendal/bin/zendal\" %f"));
     }
 
     void analysisRunsOverTheFieldsAsTyped() {
