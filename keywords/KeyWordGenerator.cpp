@@ -20,7 +20,7 @@
 #include "base/ESettingsFailure.h"
 #include "base/IntegerText.h"
 #include "base/WordComparison.h"
-#include "keywords/CharacterReference.h"
+#include "base/CharacterReference.h"
 #include "keywords/HiddenContent.h"
 #include "keywords/LanguageNoiseWords.h"
 #include "keywords/NoiseWordFile.h"
