@@ -1,6 +1,8 @@
 // The read of the custom grid's values (page 2.a's Read Html) with a schema of 10,000 and of
-// 100,000 rows, the format's most, from a page that holds a meta tag for each row. Prints the
-// ratio of the two: a read whose cost grows with the number of rows alone gives about 10.
+// 100,000 rows, the format's most, from a page that holds a meta tag for every other row. Prints
+// the ratios: a read whose cost grows with the number of rows gives about 10 and 2 (a quadratic
+// one 100 and 4); the name tables of the larger grids no longer fit the processor's caches,
+// which adds to the first.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -68,7 +70,7 @@ void ReadCustomRows(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ReadCustomRows)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadCustomRows)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -60,6 +60,7 @@ void MetaTagReader::ReadTags(int set, TagList& tags) {
     // The lines that begin with a meta tag; the first of each name counts. The lines are read
     // once, whatever the number of names asked for.
     std::unordered_map<std::string, std::string> firstOfName;
+    firstOfName.reserve(static_cast<std::size_t>(endLine - firstLine));
     for (long i = firstLine; i < endLine; ++i) {
         std::string_view line = buffer.GetLine(i);
         if (!HeadMarkup::TagAt(AsciiText::Trim(line), 0, "meta")) {

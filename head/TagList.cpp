@@ -44,6 +44,8 @@ void TagList::BuildTagList(Wizard& wizard, int set) {
             Show(wizard, "Loading expires ");
             break;
         case kCustom:
+            entries_.reserve(wizard.fields.grid1.size());
+            firstOfName_.reserve(wizard.fields.grid1.size());
             for (const CustomRow& row : wizard.fields.grid1) {
                 std::string name = row.MetaName();
                 if (!name.empty()) {
