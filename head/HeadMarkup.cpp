@@ -32,6 +32,8 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
+static_assert(HeadMarkup::kKinds == kRawElements.size() + 1);
+
 }  // namespace
 
 bool HeadMarkup::TagAt(std::string_view text, std::size_t pos, std::string_view name) {
@@ -116,7 +118,7 @@ std::size_t HeadMarkup::FindTag(std::string_view text, std::string_view name, st
     to = std::min(to, text.size());
     // Once an element of a kind is not closed, none after it is, so each kind's end is searched
     // for in vain at most once.
-    std::array<bool, kRawElements.size() + 1> unclosed{};
+    std::array<bool, kKinds> unclosed{};
     for (std::size_t p = text.find('<', from); p < to; p = text.find('<', p + 1)) {
         if (TagAt(text, p, name)) {
             return p;

@@ -48,8 +48,10 @@ class HeadMarkup {
     // space and line breaks between them.
     static std::vector<Attribute> Attributes(std::string_view tag);
 
-  private:
-    // 0 for a comment, 1 and up for the elements in the order above; -1 for none.
+    // The element that starts at pos in two steps, for a scan that remembers which kinds were
+    // not closed (once one is not, none after it is): its kind, 0 for a comment, 1 and up for
+    // the elements in the order above, -1 for none; then the element of a kind found there.
+    static constexpr int kKinds = 7;
     static int KindAt(std::string_view text, std::size_t pos);
     static Element ElementOfKind(std::string_view text, std::size_t pos, int kind);
 };

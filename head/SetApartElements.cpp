@@ -1,6 +1,7 @@
 #include "head/SetApartElements.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "base/AsciiText.h"
@@ -87,6 +88,7 @@ void SetApartElements::Take(LineBuffer& buffer) {
         out.append(with);
         copied = to;
     };
+    std::array<bool, HeadMarkup::kKinds> unclosed{};
     for (std::size_t p = text.find('<'); p < headEnd; p = text.find('<', p + 1)) {
         if (p == headStart) {
             const std::size_t end = HeadMarkup::TagEnd(text, p);
@@ -97,7 +99,17 @@ void SetApartElements::Take(LineBuffer& buffer) {
             }
             continue;
         }
-        const HeadMarkup::Element element = HeadMarkup::ElementAt(text, p);
+        const int kind = HeadMarkup::KindAt(text, p);
+        HeadMarkup::Element element;
+        if (kind < 0) {
+            element.end = 0;
+        } else if (!unclosed[kind]) {
+            element = HeadMarkup::ElementOfKind(text, p, kind);
+            unclosed[kind] = element.end == HeadMarkup::npos;
+        } else {
+            // Not closed as the one before it was not; the end tag is that kind's all the same.
+            element = HeadMarkup::ElementOfKind(std::string_view(), 0, kind);
+        }
         if (element.end == 0 || !element.setApart) {
             // A tag, the title's among them, whose name is followed by white space alone.
             const std::size_t end = p > headStart ? SpacedTagEnd(text, p) : 0;
