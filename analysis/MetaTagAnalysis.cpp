@@ -9,7 +9,7 @@
 #include "base/IntegerText.h"
 #include "base/LineBuffer.h"
 #include "base/WordComparison.h"
-#include "keywords/CharacterReference.h"
+#include "base/CharacterReference.h"
 #include "keywords/HiddenContent.h"
 #include "keywords/WordRule.h"
 

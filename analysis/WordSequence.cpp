@@ -1,7 +1,7 @@
 #include "analysis/WordSequence.h"
 
 #include "base/WordComparison.h"
-#include "keywords/CharacterReference.h"
+#include "base/CharacterReference.h"
 #include "keywords/WordRule.h"
 
 namespace zendal {

@@ -144,8 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "updated text:\n");
         std::fwrite(updated.data(), 1, updated.size(), stderr);
     }
-    // The new document is read again. Values go into the tags as typed and a broken head stays
-    // broken, so the read may refuse it; it must do so with the system's own messages.
+    // The new document is read again. A broken head stays broken, so the read may refuse it;
+    // it must do so with the system's own messages.
     wizard.fields = WizardFields();
     try {
         commands.xread();

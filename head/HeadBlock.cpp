@@ -7,6 +7,7 @@
 #include "base/StatusPort.h"
 #include "head/EInvalidHTMLFile.h"
 #include "head/EInvalidMetaTag.h"
+#include "head/QuotedValues.h"
 
 namespace zendal {
 
@@ -14,17 +15,6 @@ namespace {
 
 constexpr long npos = LineBuffer::npos;
 constexpr const char* kCRLF = "\r\n";
-
-struct HeadElement {
-    std::string_view open;
-    std::string_view close;
-    const char* reason;
-};
-
-constexpr HeadElement kScript{"<script", "</script>",
-                              "Invalid Usage in HEAD, Missing '</SCRIPT>' Tag - Cannot Continue!"};
-constexpr HeadElement kStyle{"<style", "</style>",
-                             "Invalid Usage in HEAD, Missing '</STYLE>' Tag - Cannot Continue!"};
 
 constexpr const char* kEmptyTitle =
     "Title Tag used improperly (Missing 'Content') The title tag requires some content to be a "
@@ -101,7 +91,15 @@ std::string BreakBetweenTags(std::string_view text) {
 }  // namespace
 
 HeadBlock::HeadBlock(LineBuffer& buffer, StatusPort& status, std::string fileName)
-    : buffer_(buffer), status_(status), fileName_(std::move(fileName)) {}
+    : buffer_(buffer), status_(status), fileName_(fileName), setApart_(std::move(fileName)) {}
+
+void HeadBlock::SetApart() {
+    setApart_.Take(buffer_);
+}
+
+void HeadBlock::PutBackSetApart() {
+    setApart_.PutBack(buffer_);
+}
 
 void HeadBlock::Status(const std::string& text) {
     status_.SetPanelText(StatusPort::MessagePanel, text);
@@ -141,6 +139,7 @@ void HeadBlock::SetUpMetaLines() {
 }
 
 HeadPositions HeadBlock::SetUpHeadBlock() {
+    SetApart();
     RemoveBlanksBeforeHeadEnd();
 
     HeadPositions head;
@@ -169,8 +168,6 @@ HeadPositions HeadBlock::SetUpHeadBlock() {
         buffer_.ReplaceRange(tagAt, 7, kCRLF + tag + kCRLF);
     }
     head.end = FindInRest("</HEAD>", head.start);
-    SetApartScriptsAndStyles(head.start, head.end);
-    head.end = FindInRest("</HEAD>", head.start);
     return head;
 }
 
@@ -193,56 +190,6 @@ void HeadBlock::RemoveBlanksBeforeHeadEnd() {
         }
     }
     if (copied > 0) {
-        out.append(text, copied);
-        buffer_.SetText(out);
-    }
-}
-
-// Each element of the head is searched for after the end tag of the one before, so a "<style"
-// inside a script is not taken for an element. Its start tag begins a line, and its end tag
-// stands on a line of its own.
-void HeadBlock::SetApartScriptsAndStyles(long headStart, long headEnd) {
-    if (headEnd == npos) {
-        return;
-    }
-    const std::string& text = buffer_.WholeText();
-    // An element and its end tag must lie wholly before </HEAD>.
-    const std::string_view head = std::string_view(text).substr(0, headEnd);
-    std::size_t cursor = headStart;
-    std::size_t nextScript = AsciiText::Find(head, kScript.open, cursor);
-    std::size_t nextStyle = AsciiText::Find(head, kStyle.open, cursor);
-    std::string out;
-    std::size_t copied = 0;
-    bool changed = false;
-    while (nextScript != AsciiText::npos || nextStyle != AsciiText::npos) {
-        const bool script = nextScript < nextStyle;
-        const HeadElement& element = script ? kScript : kStyle;
-        const std::size_t open = script ? nextScript : nextStyle;
-        const std::size_t searchPoint = open + element.open.size();
-        out.append(text, copied, open - copied);
-        out += kCRLF;
-        copied = open;
-        changed = true;
-        const std::size_t close = AsciiText::Find(head, element.close, searchPoint);
-        if (close == AsciiText::npos) {
-            out.append(text, copied);
-            buffer_.SetText(out);
-            throw EInvalidHTMLFile(fileName_, element.reason);
-        }
-        out.append(text, copied, close - copied);
-        out += kCRLF;
-        out.append(text, close, element.close.size());
-        out += kCRLF;
-        copied = cursor = close + element.close.size();
-        // Searches only move forward, so each needle is scanned once over the head.
-        if (nextScript != AsciiText::npos && nextScript < cursor) {
-            nextScript = AsciiText::Find(head, kScript.open, cursor);
-        }
-        if (nextStyle != AsciiText::npos && nextStyle < cursor) {
-            nextStyle = AsciiText::Find(head, kStyle.open, cursor);
-        }
-    }
-    if (changed) {
         out.append(text, copied);
         buffer_.SetText(out);
     }
@@ -341,33 +288,27 @@ void HeadBlock::PositionLines() {
     buffer_.SetText(out);
 }
 
-// Gathers the head lines outside script and style elements into the join text, empties them,
-// and puts the cleaned join text, one tag per line, after the <head> line.
+// Gathers the head lines into the join text, one blank between the lines (a tag split over lines
+// is one tag again), empties them, and puts the cleaned join text, one tag per line, after the
+// <head> line. The set-apart elements are single stand-in lines by now, joined like tags.
 void HeadBlock::JoinHeadLines() {
     const long join = buffer_.IndexOfLine("<head>") + 1;
     const long end = buffer_.IndexOfLine("</head>");
     std::string joinText;
     std::string rest;
     rest.reserve(buffer_.WholeText().size());
-    bool outsideElement = true;
     for (long i = join; i < buffer_.LineCount(); ++i) {
         std::string_view line = buffer_.GetLine(i);
         if (i < end) {
-            if (AsciiText::Contains(line, "<SCRIPT") || AsciiText::Contains(line, "<STYLE")) {
-                outsideElement = false;
+            std::string_view trimmed = AsciiText::Trim(line);
+            if (!trimmed.empty() && !joinText.empty()) {
+                joinText += ' ';
             }
-            if (AsciiText::Equals(line, "</SCRIPT>") || AsciiText::Equals(line, "</STYLE>")) {
-                outsideElement = true;
-            } else if (outsideElement) {
-                joinText.append(AsciiText::Trim(line));
-                if (!joinText.empty() && joinText.back() == '"') {
-                    joinText += ' ';
-                }
-                rest += kCRLF;
-                Status("Completing ");
-                status_.ProcessMessages();
-                continue;
-            }
+            joinText.append(trimmed);
+            rest += kCRLF;
+            Status("Completing ");
+            status_.ProcessMessages();
+            continue;
         }
         AppendLine(rest, line);
     }
@@ -382,6 +323,11 @@ void HeadBlock::JoinHeadLines() {
 }
 
 std::string HeadBlock::CleanJoinText(std::string_view text) {
+    const QuotedValues values(text);
+    return values.PutBack(CleanMarkup(values.Text()));
+}
+
+std::string HeadBlock::CleanMarkup(std::string_view text) {
     std::string result = DeleteBlanksBefore(text, '<');
     result = DeleteBlanksBefore(result, '=');
     result = DeleteBlanksAfter(result, '=');

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "head/SetApartElements.h"
+
 namespace zendal {
 
 class LineBuffer;
@@ -29,8 +31,14 @@ class HeadBlock {
     // The whole normalisation. Throws EInvalidHTMLFile or EInvalidMetaTag; the buffer then
     // holds what the steps before the failure made of it.
     void SetUpMetaLines();
-    // Puts <head> and </head> on lines of their own and sets every script and style element of
-    // the head apart, in document order.
+    // Sets apart the comments and the elements whose content is not markup (SetApartElements);
+    // the steps below never see them. Done again, it changes nothing.
+    void SetApart();
+    // Puts back what SetApart took, as it was.
+    void PutBackSetApart();
+    const SetApartElements& SetApartOnes() const { return setApart_; }
+
+    // Sets the head's elements apart and puts <head> and </head> on lines of their own.
     HeadPositions SetUpHeadBlock();
     // Puts the title element on a line of its own, or inserts the placeholder title line.
     void FormatTitleLine(long headStart, long& headEnd);
@@ -40,8 +48,11 @@ class HeadBlock {
     // other lines; drops empty lines.
     void PositionLines();
 
-    // Applies the clean-up rules of the joined head lines, each until it no longer applies.
+    // Applies the clean-up rules of the joined head lines, each until it no longer applies, to the
+    // text outside the quoted attribute values (QuotedValues): values stay as they are.
     static std::string CleanJoinText(std::string_view text);
+    // The rules themselves, applied to the whole text.
+    static std::string CleanMarkup(std::string_view text);
 
     static constexpr const char* kMissingTitleLine = "<title>Title Missing - Zendal</title>";
 
@@ -51,12 +62,12 @@ class HeadBlock {
     long FindBetween(std::string_view needle, long from, long to) const;
     long FindInRest(std::string_view needle, long from) const;
     void RemoveBlanksBeforeHeadEnd();
-    void SetApartScriptsAndStyles(long headStart, long headEnd);
     void JoinHeadLines();
 
     LineBuffer& buffer_;
     StatusPort& status_;
     std::string fileName_;
+    SetApartElements setApart_;
 };
 
 }  // namespace zendal

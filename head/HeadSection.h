@@ -9,7 +9,9 @@ namespace zendal {
 class LineBuffer;
 
 // The head section of a document text: from its first character through the first </HEAD>
-// that lies before the body start (the first <BODY, else the first <FRAMESET).
+// tag that lies before the body start (the first <BODY tag, else the first <FRAMESET tag).
+// Tags inside comments, scripts, styles and the other elements that HeadMarkup steps over do
+// not count; a tag's name may be followed by white space and line breaks.
 class HeadSection {
   public:
     // The length of the head section of text (through the '>' of </HEAD>). Throws

@@ -1,12 +1,16 @@
 #include "head/MetaTagReader.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "base/AsciiText.h"
+#include "base/CharacterReference.h"
 #include "base/FieldTable.h"
 #include "base/Wizard.h"
 #include "head/EInvalidMetaTag.h"
 #include "head/HeadBlock.h"
+#include "head/HeadMarkup.h"
 #include "head/TagList.h"
 
 namespace zendal {
@@ -15,55 +19,35 @@ namespace {
 
 constexpr const char* kNotValid = "not valid meta tag";
 
-// Removes the first and the last character (the quotation marks), then trims.
-std::string Unquote(std::string_view text) {
-    if (!text.empty()) {
-        text.remove_prefix(1);
-    }
-    if (!text.empty()) {
-        text.remove_suffix(1);
-    }
-    return std::string(AsciiText::Trim(text));
-}
-
 }  // namespace
 
 MetaTag MetaTagReader::ParseMetaTag(std::string_view line) {
     std::string_view s = AsciiText::Trim(line);
-    std::size_t meta = AsciiText::Find(s, "<META");
+    const std::size_t meta = AsciiText::Find(s, "<META");
     if (meta == AsciiText::npos) {
         throw EInvalidMetaTag(kNotValid);
     }
-    // Everything through <META and the one character after it.
-    s.remove_prefix(std::min(s.size(), meta + 6));
-    s = AsciiText::Trim(s);
-    std::size_t equals = s.find('=');
-    if (equals == 0) {
+    s.remove_prefix(meta);
+    if (AsciiText::Trim(s.substr(std::min(s.size(), std::size_t{6}))).starts_with('=')) {
         throw ZendalError(kNotValid);
     }
-    // The attribute's name (name, http-equiv or any other) is not used.
-    if (equals != std::string_view::npos) {
-        s.remove_prefix(equals);
+    // The tag's name is the value of its first attribute other than content (name, http-equiv
+    // or any other).
+    const std::vector<HeadMarkup::Attribute> attributes = HeadMarkup::Attributes(s);
+    const HeadMarkup::Attribute* name = nullptr;
+    const HeadMarkup::Attribute* content = nullptr;
+    for (const HeadMarkup::Attribute& attribute : attributes) {
+        if (attribute.name == "content") {
+            content = content == nullptr ? &attribute : content;
+        } else if (name == nullptr) {
+            name = &attribute;
+        }
     }
-    s = AsciiText::Trim(s);
-    if (!s.empty()) {
-        s.remove_prefix(1);
-    }
-    s = AsciiText::Trim(s);
-    std::size_t content = AsciiText::Find(s, "CONTENT");
-    if (content == 0) {
+    if (content == nullptr) {
         throw EInvalidMetaTag(kNotValid);
     }
-    std::string_view name =
-        content == AsciiText::npos ? std::string_view() : AsciiText::Trim(s.substr(0, content));
-    std::size_t valueStart = s.find('=');
-    valueStart = valueStart == std::string_view::npos ? 0 : valueStart + 1;
-    std::string_view value;
-    if (s.size() > valueStart + 1) {
-        // Up to, not including, the closing '>'.
-        value = AsciiText::Trim(s.substr(valueStart, s.size() - valueStart - 1));
-    }
-    return MetaTag{Unquote(name), Unquote(value)};
+    return MetaTag{std::string(AsciiText::Trim(name == nullptr ? "" : name->value)),
+                   std::string(AsciiText::Trim(content->value))};
 }
 
 void MetaTagReader::ReadTags(int set, TagList& tags) {
@@ -73,38 +57,37 @@ void MetaTagReader::ReadTags(int set, TagList& tags) {
     if (endLine <= firstLine) {
         return;
     }
+    // The lines that begin with a meta tag; the first of each name counts. The lines are read
+    // once, whatever the number of names asked for.
+    std::unordered_map<std::string, std::string> firstOfName;
+    firstOfName.reserve(static_cast<std::size_t>(endLine - firstLine));
+    for (long i = firstLine; i < endLine; ++i) {
+        std::string_view line = buffer.GetLine(i);
+        if (!HeadMarkup::TagAt(AsciiText::Trim(line), 0, "meta")) {
+            continue;
+        }
+        try {
+            MetaTag tag = ParseMetaTag(line);
+            firstOfName.try_emplace(AsciiText::Lower(tag.name), std::move(tag.content));
+        } catch (const EInvalidMetaTag&) {
+        }
+    }
     WizardFields& fields = wizard_.fields;
+    const auto& keywordsAndDescription =
+        FieldTable::ReadBy(WizardField::Read::KeywordsAndDescription);
     for (int entry = 0; entry < tags.Count(); ++entry) {
-        const std::string key = "\"" + std::string(tags.Name(entry)) + "\"";
-        for (long i = firstLine; i < endLine; ++i) {
-            std::string_view line = buffer.GetLine(i);
-            if (!AsciiText::Contains(line, key)) {
-                continue;
+        const std::string name(tags.Name(entry));
+        const auto found = firstOfName.find(AsciiText::Lower(name));
+        if (found == firstOfName.end()) {
+            continue;
+        }
+        const std::string& content = found->second;
+        if (set == TagList::kKeywordsAndDescription) {
+            if (entry < static_cast<int>(keywordsAndDescription.size())) {
+                fields.*keywordsAndDescription[entry]->text = content;
             }
-            if (!AsciiText::Contains(line, "<META")) {
-                break;
-            }
-            MetaTag tag;
-            try {
-                tag = ParseMetaTag(line);
-            } catch (const EInvalidMetaTag&) {
-                continue;
-            }
-            if (tags.HasName(tag.name)) {
-                if (set == TagList::kKeywordsAndDescription) {
-                    // The field is the one of the entry being searched, whatever the line names.
-                    const auto& read =
-                        FieldTable::ReadBy(WizardField::Read::KeywordsAndDescription);
-                    if (entry < static_cast<int>(read.size())) {
-                        fields.*read[entry]->text = tag.content;
-                    }
-                } else if (set == TagList::kOptions) {
-                    tags.SetValue(tag.name, tag.content);
-                } else if (set == TagList::kCustom && !tag.content.empty()) {
-                    tags.SetValue(tag.name, tag.content);
-                }
-            }
-            break;
+        } else if (set == TagList::kOptions || (set == TagList::kCustom && !content.empty())) {
+            tags.SetValue(name, content);
         }
     }
     if (set == TagList::kOptions) {
@@ -146,7 +129,8 @@ void MetaTagReader::ReadTitleLine() {
         // An unclosed title stays where it is; the field keeps its text.
         return;
     }
-    wizard_.fields.Titlebox = buffer.ReadRange(title + 7, close - title - 7);
+    wizard_.fields.Titlebox =
+        CharacterReference::DecodeAll(buffer.ReadRange(title + 7, close - title - 7));
 }
 
 }  // namespace zendal

@@ -8,7 +8,8 @@ namespace zendal {
 class Wizard;
 class TagList;
 
-// A meta tag line taken apart: its meta name and its content, without their quotation marks.
+// A meta tag line taken apart: its meta name and its content, as text (quotation marks gone,
+// character references decoded, trimmed).
 struct MetaTag {
     std::string name;
     std::string content;
@@ -21,12 +22,14 @@ class MetaTagReader {
   public:
     explicit MetaTagReader(Wizard& wizard) : wizard_(wizard) {}
 
-    // Fills the fields of the set (TagList's set numbers) from the head block. Lines that cannot
-    // be taken apart are skipped; a meta tag whose text after <META begins with '=' ends the read
+    // Fills the fields of the set (TagList's set numbers) from the head block: each name takes
+    // the content of the first meta tag of that name (letter case ignored). Lines that cannot be
+    // taken apart are skipped; a meta tag whose text after <META begins with '=' ends the read
     // with a general failure.
     void ReadTags(int set, TagList& tags);
-    // Throws EInvalidMetaTag when there is no <META or no usable CONTENT word, and a general
-    // failure when the text after <META begins with '='.
+    // Its name is the value of its first attribute other than content. Throws EInvalidMetaTag
+    // when there is no <META or no content attribute, and a general failure when the text after
+    // <META begins with '='.
     static MetaTag ParseMetaTag(std::string_view line);
     // Sets the ten option fields from the list, each to an empty text when it has no value.
     void SetMetaTags(const TagList& tags);

@@ -186,6 +186,7 @@ void ReadCommands::ReadHead(Reading reading) {
     buffer.SetCRLFLineBreaks();
     Pause();
     Status("Processing Setup meta lines...");
+    head.SetApart();
     reader.ReadTitleLine();
     Pause();
     head.SetUpMetaLines();

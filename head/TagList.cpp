@@ -15,8 +15,19 @@ void Show(Wizard& wizard, const std::string& text) {
 
 }  // namespace
 
-void TagList::BuildTagList(Wizard& wizard, int set) {
+void TagList::Clear() {
     entries_.clear();
+    firstOfName_.clear();
+}
+
+void TagList::Add(std::string entry) {
+    const std::string_view name = std::string_view(entry).substr(0, entry.find('='));
+    firstOfName_.try_emplace(AsciiText::Lower(name), Count());
+    entries_.push_back(std::move(entry));
+}
+
+void TagList::BuildTagList(Wizard& wizard, int set) {
+    Clear();
     switch (set) {
         case kKeywordsAndDescription:
             // In the order of the fields that this read fills (FieldTable).
@@ -33,6 +44,8 @@ void TagList::BuildTagList(Wizard& wizard, int set) {
             Show(wizard, "Loading expires ");
             break;
         case kCustom:
+            entries_.reserve(wizard.fields.grid1.size());
+            firstOfName_.reserve(wizard.fields.grid1.size());
             for (const CustomRow& row : wizard.fields.grid1) {
                 std::string name = row.MetaName();
                 if (!name.empty()) {
@@ -51,12 +64,8 @@ std::string_view TagList::Name(int index) const {
 }
 
 int TagList::IndexOfName(std::string_view name) const {
-    for (int i = 0; i < Count(); ++i) {
-        if (AsciiText::Equals(Name(i), name)) {
-            return i;
-        }
-    }
-    return -1;
+    const auto found = firstOfName_.find(AsciiText::Lower(name));
+    return found == firstOfName_.end() ? -1 : found->second;
 }
 
 std::string TagList::Value(std::string_view name) const {
@@ -73,7 +82,7 @@ void TagList::SetValue(std::string_view name, std::string_view value) {
     std::string entry = std::string(name) + "=" + std::string(value);
     int index = IndexOfName(name);
     if (index < 0) {
-        entries_.push_back(std::move(entry));
+        Add(std::move(entry));
     } else {
         entries_[index] = std::move(entry);
     }

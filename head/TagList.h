@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zendal {
@@ -20,8 +21,8 @@ class TagList {
     // Clears the list and fills it with the entries of the set; any other number leaves it empty.
     void BuildTagList(Wizard& wizard, int set);
 
-    void Clear() { entries_.clear(); }
-    void Add(std::string entry) { entries_.push_back(std::move(entry)); }
+    void Clear();
+    void Add(std::string entry);
     int Count() const { return static_cast<int>(entries_.size()); }
     const std::string& Entry(int index) const { return entries_[index]; }
     std::string_view Name(int index) const;
@@ -35,6 +36,8 @@ class TagList {
 
   private:
     std::vector<std::string> entries_;
+    // The index of the first entry of each name, by the name in lower case.
+    std::unordered_map<std::string, int> firstOfName_;
 };
 
 }  // namespace zendal

@@ -23,7 +23,7 @@
 #include "base/IntegerText.h"
 #include "base/WholeNumberSetting.h"
 #include "base/WordComparison.h"
-#include "keywords/CharacterReference.h"
+#include "base/CharacterReference.h"
 #include "keywords/HiddenContent.h"
 #include "keywords/LanguageNoiseWords.h"
 #include "keywords/NoiseWordFile.h"

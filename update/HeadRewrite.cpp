@@ -1,5 +1,8 @@
 #include "update/HeadRewrite.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "base/AsciiText.h"
 #include "base/EHostFailure.h"
 #include "base/ENoFile.h"
@@ -7,6 +10,7 @@
 #include "head/EInvalidHTMLFile.h"
 #include "head/EInvalidMetaTag.h"
 #include "head/HeadBlock.h"
+#include "head/HeadMarkup.h"
 #include "head/HeadSection.h"
 #include "update/TagGeneration.h"
 
@@ -25,6 +29,22 @@ class NormalCursorAtEnd {
   private:
     StatusPort& status_;
 };
+
+// What makes a meta tag line the same tag as another: the name of its first attribute other than
+// content and that attribute's value, letter case ignored. Empty for a line that does not begin
+// with a meta tag.
+std::string SameTagKey(std::string_view line) {
+    line = AsciiText::Trim(line);
+    if (!HeadMarkup::TagAt(line, 0, "meta")) {
+        return {};
+    }
+    for (const HeadMarkup::Attribute& attribute : HeadMarkup::Attributes(line)) {
+        if (attribute.name != "content") {
+            return attribute.name + "=" + AsciiText::Lower(attribute.value);
+        }
+    }
+    return {};
+}
 
 // What the head may grow by in the rewrite, beyond its own length, before the text must move to a
 // larger string.
@@ -83,6 +103,7 @@ bool HeadRewrite::Rewrite(const std::string& fileName, std::string documentText)
         Pause();
         block.PositionLines();
         Pause();
+        block.PutBackSetApart();
         ReplaceHeadSection(fileName, std::move(documentText));
     } catch (const EInvalidHTMLFile&) {
         return false;
@@ -133,43 +154,61 @@ void HeadRewrite::WriteTitleLine() {
         return;
     }
     buffer.ReplaceRange(static_cast<long>(contentStart), static_cast<long>(close - contentStart),
-                        title);
+                        TagGeneration::TitleText(title));
 }
 
 void HeadRewrite::WriteMetaTags() {
     LineBuffer& buffer = wizard_.htmlrichedit;
+    const long headEnd = buffer.IndexOfLine("</HEAD>");
+    if (headEnd == LineBuffer::npos) {
+        return;
+    }
+    // Each head line that is a meta tag, by what makes it the same tag as a generated one; the
+    // first of each counts. Lines to add are gathered and inserted at once in front of </HEAD>.
+    std::unordered_map<std::string, long> lineOfTag;
+    for (long i = buffer.IndexOfLine("<HEAD>") + 1; i < headEnd; ++i) {
+        std::string key = SameTagKey(buffer.GetLine(i));
+        if (!key.empty()) {
+            lineOfTag.try_emplace(std::move(key), i);
+        }
+    }
+    std::vector<std::string> added;
     for (const std::string& line : tags_.generatedMetaList) {
-        const std::size_t content = AsciiText::Find(line, "content=");
-        const std::string key = content == AsciiText::npos ? line : line.substr(0, content);
-        const long headEnd = buffer.IndexOfLine("</HEAD>");
-        if (headEnd == LineBuffer::npos) {
-            continue;
-        }
-        bool replaced = false;
-        for (long i = buffer.IndexOfLine("<HEAD>") + 1; i < headEnd; ++i) {
-            if (AsciiText::Contains(buffer.GetLine(i), key)) {
-                buffer.PutLine(i, line);
-                replaced = true;
-                break;
+        const std::string key = SameTagKey(line);
+        const auto found = key.empty() ? lineOfTag.end() : lineOfTag.find(key);
+        if (found == lineOfTag.end()) {
+            if (!key.empty()) {
+                lineOfTag.emplace(key, headEnd + static_cast<long>(added.size()));
             }
+            added.push_back(line);
+        } else if (found->second < headEnd) {
+            buffer.PutLine(found->second, line);
+        } else {
+            added[found->second - headEnd] = line;
         }
-        if (!replaced) {
-            buffer.InsertLine(headEnd, line);
+    }
+    if (!added.empty()) {
+        std::string lines;
+        for (const std::string& line : added) {
+            lines += (lines.empty() ? "" : "\r\n") + line;
         }
+        buffer.InsertLine(headEnd, lines);
     }
 }
 
 void HeadRewrite::ReplaceHeadSection(const std::string& fileName, std::string documentText) {
     LineBuffer& buffer = wizard_.htmlrichedit;
     const std::string& head = buffer.WholeText();
-    const std::size_t headEnd = AsciiText::Find(head, "</HEAD>");
-    if (headEnd == AsciiText::npos) {
+    const std::size_t headEnd = HeadMarkup::FindTag(head, "/head");
+    const std::size_t headLength =
+        headEnd == HeadMarkup::npos ? HeadMarkup::npos : HeadMarkup::TagEnd(head, headEnd);
+    if (headLength == HeadMarkup::npos) {
         throw EInvalidHTMLFile(fileName, "Missing '</HEAD>' Tag");
     }
     const std::size_t rest = HeadSection::Length(documentText, fileName);
     // Built in place: the rest of the text stays in its string, the new head takes the old one's
     // place in front of it.
-    documentText.replace(0, rest, std::string_view(head).substr(0, headEnd + 7));
+    documentText.replace(0, rest, std::string_view(head).substr(0, headLength));
     buffer.AdoptText(std::move(documentText));
 }
 

@@ -22,8 +22,9 @@ class HeadRewrite {
     bool WriteTags(const std::string& fileName);
     // Sets the content of the head block's title element to the title value, when not empty.
     void WriteTitleLine();
-    // Replaces in place the head line holding each generated line's key, or inserts the line in
-    // front of </HEAD>.
+    // Replaces in place the first head line that is the same meta tag as each generated line
+    // (the same first attribute other than content, with the same value, letter case ignored),
+    // or inserts the line in front of </HEAD>.
     void WriteMetaTags();
     // Puts the head section held in the buffer (through its first </HEAD>) in front of the rest
     // of documentText, bounded as the extraction bounds it; the buffer then holds the new text.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/CharacterReference.h"
 #include "base/FieldTable.h"
 #include "base/MultipleSelection.h"
 #include "base/Wizard.h"
@@ -10,8 +11,18 @@ namespace zendal {
 
 namespace {
 
+// A value as it stands in an attribute: on one line, escaped.
+std::string AttributeText(const std::string& value) {
+    return CharacterReference::EscapeAttribute(CharacterReference::OneLine(value));
+}
+
 std::string Prefix(const std::string& name, bool httpEquiv) {
-    return std::string(httpEquiv ? "<meta http-equiv=\"" : "<meta name=\"") + name + "\"";
+    return std::string(httpEquiv ? "<meta http-equiv=\"" : "<meta name=\"") + AttributeText(name) +
+           "\"";
+}
+
+std::string ContentLine(const std::string& prefix, const std::string& value) {
+    return prefix + " content=\"" + AttributeText(value) + "\">";
 }
 
 // The start of a field's tag, up to its name; the title's blank tag is a meta tag too, with
@@ -33,11 +44,15 @@ std::string Value(const WizardField& field, const WizardFields& fields) {
 TagGeneration::TagGeneration(Wizard& wizard) : wizard_(wizard) {}
 
 std::string TagGeneration::NameLine(const std::string& name, const std::string& value) {
-    return Prefix(name, false) + " content=\"" + value + "\">";
+    return ContentLine(Prefix(name, false), value);
 }
 
 std::string TagGeneration::HttpEquivLine(const std::string& name, const std::string& value) {
-    return Prefix(name, true) + " content=\"" + value + "\">";
+    return ContentLine(Prefix(name, true), value);
+}
+
+std::string TagGeneration::TitleText(const std::string& title) {
+    return CharacterReference::EscapeText(CharacterReference::OneLine(title));
 }
 
 void TagGeneration::TabSheet5Enter() {
@@ -52,7 +67,7 @@ void TagGeneration::TabSheet5Enter() {
     generatedMetaList.clear();
 
     if (!fields.Titlebox.empty() && !MultipleSelection::MarksExactly(wizard_.activeDocument)) {
-        tagLines.push_back("<title>" + fields.Titlebox + "</title>");
+        tagLines.push_back("<title>" + TitleText(fields.Titlebox) + "</title>");
     }
     auto add = [this](std::string line) {
         tagLines.push_back(line);
@@ -62,7 +77,7 @@ void TagGeneration::TabSheet5Enter() {
     for (const WizardField* field : FieldTable::Written()) {
         const std::string value = Value(*field, fields);
         if (!value.empty()) {
-            add(Prefix(*field) + " content=\"" + value + "\">");
+            add(ContentLine(Prefix(*field), value));
         }
     }
     for (const CustomRow& row : fields.grid1) {

@@ -10,8 +10,9 @@ class Wizard;
 
 // The tag lines of the page "3. Generate Tags" made from the wizard fields, the generated meta
 // list that the head rewrite writes, and the blank tag list of the values left blank. Values go
-// into the lines exactly as typed: nothing is escaped and only the custom grid's cells are
-// trimmed.
+// into the lines on one line (a line break becomes a blank) and escaped for where they stand: in
+// attribute values "&", '"', "<" and ">", in the title "&", "<" and ">" are written as character
+// references. Only the custom grid's cells are trimmed.
 class TagGeneration {
   public:
     explicit TagGeneration(Wizard& wizard);
@@ -29,6 +30,8 @@ class TagGeneration {
 
     static std::string NameLine(const std::string& name, const std::string& value);
     static std::string HttpEquivLine(const std::string& name, const std::string& value);
+    // The title as the title element's content.
+    static std::string TitleText(const std::string& title);
 
     std::vector<std::string> tagLines;
     std::vector<std::string> generatedMetaList;

@@ -1,6 +1,8 @@
 // Every HTML page of the machine's documentation goes through `zendal-cli read` and
 // `zendal-cli update` with unchanged fields: nothing crashes or hangs, the bytes after the head
-// stay as they were, and a second update gives the same text as the first.
+// stay as they were, the head's comments, scripts, styles and the like stay as they stand and in
+// their order, no page is refused because a head or body tag's name is followed by white space or
+// a line break, and a second update gives the same text as the first.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@
 #include <sstream>
 #include <thread>
 
+#include "base/AsciiText.h"
+#include "head/HeadMarkup.h"
 #include "head/HeadSection.h"
 #include "support/MachinePages.h"
 #include "support/TestSupport.h"
@@ -33,6 +37,79 @@ std::optional<std::string> AfterHead(const std::string& bytes) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+// The comments and the elements whose content is not markup in the head section, as they stand.
+std::vector<std::string> SetApartOf(const std::string& bytes) {
+    std::vector<std::string> elements;
+    std::size_t end = 0;
+    try {
+        end = HeadSection::Length(bytes, "");
+    } catch (const std::exception&) {
+        return elements;
+    }
+    for (std::size_t p = bytes.find('<'); p < end; p = bytes.find('<', p + 1)) {
+        const HeadMarkup::Element element = HeadMarkup::ElementAt(bytes, p);
+        if (element.end != 0 && element.end != HeadMarkup::npos) {
+            if (element.setApart) {
+                elements.push_back(bytes.substr(p, element.end - p));
+            }
+            p = element.end - 1;
+        }
+    }
+    return elements;
+}
+
+// Where the tag named name (a head, body or frameset tag; "/head" its end tag) starts at or after
+// from, found by its text alone; npos when there is none. spaced tells whether white space or a
+// line break follows its name.
+std::size_t NaiveTag(const std::string& bytes, std::string_view name, std::size_t from,
+                     bool& spaced) {
+    const std::string open = "<" + std::string(name);
+    for (std::size_t at = AsciiText::Find(bytes, open, from); at != std::string::npos;
+         at = AsciiText::Find(bytes, open, at + 1)) {
+        const std::size_t after = at + open.size();
+        if (after < bytes.size() &&
+            (bytes[after] == '>' || std::isspace(static_cast<unsigned char>(bytes[after])))) {
+            spaced = spaced || bytes[after] != '>';
+            return at;
+        }
+    }
+    return std::string::npos;
+}
+
+// Whether the page has a head start tag, a head end tag and a body or frameset start tag, in
+// that order, one of them with white space or a line break after its name.
+bool SpacedHeadAndBody(const std::string& bytes) {
+    bool spaced = false;
+    const std::size_t head = NaiveTag(bytes, "head", 0, spaced);
+    if (head == std::string::npos) {
+        return false;
+    }
+    const std::size_t end = NaiveTag(bytes, "/head", head, spaced);
+    if (end == std::string::npos) {
+        return false;
+    }
+    bool bodySpaced = false;
+    std::size_t body = NaiveTag(bytes, "body", end, bodySpaced);
+    if (body == std::string::npos) {
+        bodySpaced = false;
+        body = NaiveTag(bytes, "frameset", end, bodySpaced);
+    }
+    return body != std::string::npos && (spaced || bodySpaced);
+}
+
+// Whether the messages refuse the file for a missing head or body tag.
+bool RefusedForAMissingTag(const std::string& err, const std::string& file) {
+    const std::string refusal = "The File '" + file + "' is not a valid HTML 3.2 File\r(Missing '";
+    for (std::size_t at = err.find(refusal); at != std::string::npos;
+         at = err.find(refusal, at + 1)) {
+        const std::string_view tag = std::string_view(err).substr(at + refusal.size(), 7);
+        if (tag.starts_with("<HEAD>") || tag.starts_with("</HEAD>") || tag.starts_with("<BODY>")) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool OneLineBreakStyle(const std::string& bytes) {
@@ -148,7 +225,18 @@ void CheckBatch(const std::vector<fs::path>& pages, const std::string& home, Tal
     std::vector<std::string> once;
     std::size_t compared = 0;
     for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (SpacedHeadAndBody(originals[i]) && (RefusedForAMissingTag(read.err, files[i]) ||
+                                                RefusedForAMissingTag(update.err, files[i]))) {
+            tally.Fault(pages[i].string() +
+                        ": refused although its head and body tags are there, written with "
+                        "white space after their names");
+        }
         once.push_back(ReadFile(files[i]));
+        if (once.back() != originals[i] && OneLineBreakStyle(originals[i]) &&
+            SetApartOf(once.back()) != SetApartOf(originals[i])) {
+            tally.Fault(pages[i].string() +
+                        ": the head's comments, scripts or styles changed or moved");
+        }
         const auto before = AfterHead(originals[i]);
         const auto after = AfterHead(once.back());
         if (!before || !after || !OneLineBreakStyle(originals[i])) {

@@ -49,12 +49,12 @@ const std::vector<NormaliseCase> kNormaliseCases = {
      {"<html>", "<head>", "<title>Title Missing - Zendal</title>",
       "<meta name=\"description\" content=\"d\">", "</head>"}},
     {"title-two-lines.html", {"<html>", "<head>", "<title>My Page</title>", "</head>"}},
-    // Split after a quoted value: joined with one blank; after an unquoted word: with none.
+    // A tag split over lines is joined with one blank wherever it was split.
     {"split-tags.html",
      {"<html>", "<head>", "<title>S</title>", "<meta name=\"author\" content=\"A\">",
-      "<meta name=robotscontent=\"r\">", "</head>"}},
+      "<meta name=robots content=\"r\">", "</head>"}},
     {"blanks.html",
-     {"<html>", "<head>", "<title>B</title>", "<META name=\"keywords\"   content=\"a=b\">",
+     {"<html>", "<head>", "<title>B</title>", "<META name=\"keywords\"   content=\"a = b\">",
       "</head>"}},
     // PICS labels first and reversed, then the other meta tags in document order.
     {"pics.html",
@@ -65,12 +65,13 @@ const std::vector<NormaliseCase> kNormaliseCases = {
      {"<html>", "<head>", "<title>S</title>", "<meta name=\"keywords\" content=\"k\">",
       "<script type=\"text/javascript\">", "var a = 1;", "  var b = \"<b>\";", "</script>",
       "<style>", "body { color: red }", "</style>", "</head>"}},
-    // Every script keeps its place among the scripts; a "<style" inside one is no element.
+    // Every script keeps its place among the scripts, as it stands; a "<style" inside one is no
+    // element.
     {"several-scripts.html",
      {"<!DOCTYPE html>", "<html>", "<head>", "<title>Doc</title>", "<meta charset=\"utf-8\">",
-      "<meta name=\"generator\" content=\"g\">", "<link rel=\"stylesheet\" href=\"s.css\">",
-      "<script src=\"a.js\">", "</script>", "<script src=\"b.js\">", "</script>",
-      "<script>var x = \"<style>\";", "</script>", "</head>"}},
+      "<meta name=\"generator\" content=\"g\">", "<script src=\"a.js\"></script>",
+      "<link rel=\"stylesheet\" href=\"s.css\">", "<script src=\"b.js\"></script>",
+      "<script>var x = \"<style>\";</script>", "</head>"}},
     {"blank-before-end.html",
      {"<html>", "<head>", "<title>E</title>", "<meta name=\"a\" content=\"1\">", "</HEAD>"}},
     {"tab-before-end.html",
@@ -78,7 +79,8 @@ const std::vector<NormaliseCase> kNormaliseCases = {
     {"frameset.html",
      {"<html>", "<head>", "<title>F</title>", "<meta name=\"keywords\" content=\"frames\">",
       "</head>"}},
-    {"head-attribute.html", {}, "Missing '<HEAD>' Tag"},
+    // The head start tag keeps its attributes.
+    {"head-attribute.html", {"<html>", "<head lang=\"en\">", "<title>H</title>", "</head>"}},
     {"missing-script-end.html",
      {},
      "Invalid Usage in HEAD, Missing '</SCRIPT>' Tag - Cannot Continue!"},
@@ -111,7 +113,9 @@ TEST(HeadBlock, NormalisesFixtures) {
         h.Open(c.fixture);
         h.LoadHead();
         if (c.failure == nullptr) {
-            h.Block().SetUpMetaLines();
+            HeadBlock block = h.Block();
+            block.SetUpMetaLines();
+            block.PutBackSetApart();
             EXPECT_EQ(h.Lines(), c.block);
         } else {
             std::string failure = FailureOf([&] { h.Block().SetUpMetaLines(); });
@@ -327,16 +331,18 @@ TEST(HeadBlock, RealPagesNormaliseAsTheRulesSayAndStayNormalised) {
         if (head.size() < 64 * 1024) {
             ExpectSameAsReference(page, head);
         }
-        if (!FailureOf([&] { h.Block().SetUpMetaLines(); }).empty()) {
+        HeadBlock block = h.Block();
+        if (!FailureOf([&] { block.SetUpMetaLines(); }).empty()) {
             continue;
         }
         ++normalised;
-        EXPECT_EQ(ScriptTags(h.buffer.WholeText()), ScriptTags(head));
         if (PicsLines(h.buffer) < 2) {
             const std::string once = h.buffer.WholeText();
-            h.Block().SetUpMetaLines();
+            block.SetUpMetaLines();
             EXPECT_EQ(h.buffer.WholeText(), once);
         }
+        block.PutBackSetApart();
+        EXPECT_EQ(ScriptTags(h.buffer.WholeText()), ScriptTags(head));
     }
     EXPECT_GT(normalised, 0);
 }

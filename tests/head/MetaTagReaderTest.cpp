@@ -24,12 +24,22 @@ const ParseCase kParseCases[] = {
     {"<meta http-equiv=\"refresh\" content=\"5\">", {"refresh", "5"}},
     {"<meta name=\"author\" content=\"\">", {"author", ""}},
     {"<meta name = \"x\"   content =  \" spaced \" >", {"x", "spaced"}},
-    // Without quotation marks the first and the last character are lost all the same.
-    {"<meta name=keywords content=abc>", {"eyword", "b"}},
-    // Content first: everything before CONTENT is the name, so there is none.
-    {"<meta content=\"x\" name=\"y\">", {"", "y"}},
-    {"<meta name=\"x\" value=\"y\">", {"", "y"}},
-    {"<meta>", {"", ""}},
+    // Quoted, single-quoted and unquoted values and any letter case read alike.
+    {"<meta name=keywords content=abc>", {"keywords", "abc"}},
+    {"<META NAME=robots CONTENT=noindex>", {"robots", "noindex"}},
+    {"<meta name='x' content='The \"best\" page'>", {"x", "The \"best\" page"}},
+    {"<meta name=\"x\" content=\"it's\">", {"x", "it's"}},
+    // Attributes split over lines.
+    {"<META\r\nNAME=\"author\"\r\n\tCONTENT=\"A\">", {"author", "A"}},
+    // Character references are read as the characters they stand for; a bare "&" is itself.
+    {"<meta name=\"a&amp;b\" content=\"&lt;b&gt; &quot;q&quot; &#233;&#xE9;&eacute; R&D &\">",
+     {"a&b", "<b> \"q\" \u00e9\u00e9\u00e9 R&D &"}},
+    // The name is the first attribute other than content, wherever content stands.
+    {"<meta content=\"x\" name=\"y\">", {"y", "x"}},
+    {"<meta property=\"og:title\" content=\"T\">", {"og:title", "T"}},
+    {"<meta name=\"x\" value=\"y\">", {}, ParseCase::InvalidMetaTag},
+    {"<meta>", {}, ParseCase::InvalidMetaTag},
+    {"<meta charset=\"utf-8\">", {}, ParseCase::InvalidMetaTag},
     {"<link rel=\"keywords\">", {}, ParseCase::InvalidMetaTag},
     {"<meta name=content=\"x\">", {}, ParseCase::InvalidMetaTag},
     {"<meta =\"keywords\" content=\"k\">", {}, ParseCase::GeneralFailure},
@@ -125,17 +135,17 @@ const std::vector<ReadCase> kReadCases = {
      TagList::kKeywordsAndDescription,
      {},
      [](WizardFields&) {}},
-    {"unquoted names fill nothing",
+    {"unquoted names read as quoted ones",
      "unquoted-names.html",
      TagList::kKeywordsAndDescription,
      {},
-     [](WizardFields&) {}},
-    {"unquoted names empty the options",
+     [](WizardFields& f) { f.edit22 = "k"; }},
+    {"unquoted names read as quoted ones: the options",
      "unquoted-names.html",
      TagList::kOptions,
      {},
      [](WizardFields& f) {
-         f.ComboBox1 = "";
+         f.ComboBox1 = "NOINDEX";
          f.ComboBox3 = "";
          f.ComboBox5 = "";
          f.Edit2 = "";
@@ -198,7 +208,8 @@ TEST(MetaTagReader, AMetaTagBeginningWithEqualsEndsTheRead) {
     }
 }
 
-TEST(MetaTagReader, TheFirstLineWithTheKeyEndsTheSearch) {
+// Only meta tags are read: another tag that holds the name does not end the search.
+TEST(MetaTagReader, OnlyMetaTagsAreRead) {
     HeadHarness h;
     h.buffer.SetText(
         "<head>\r\n<title>x</title>\r\n<link rel=\"keywords\" href=\"k\">\r\n"
@@ -206,7 +217,7 @@ TEST(MetaTagReader, TheFirstLineWithTheKeyEndsTheSearch) {
     TagList tags;
     tags.BuildTagList(h.wizard, TagList::kKeywordsAndDescription);
     MetaTagReader(h.wizard).ReadTags(TagList::kKeywordsAndDescription, tags);
-    EXPECT_EQ(h.wizard.fields.edit22, "");
+    EXPECT_EQ(h.wizard.fields.edit22, "late");
 }
 
 TEST(MetaTagReader, ReadsTheTitle) {

@@ -7,6 +7,7 @@
 #include "base/Wizard.h"
 #include "head/EInvalidHTMLFile.h"
 #include "head/HeadBlock.h"
+#include "head/QuotedValues.h"
 
 namespace zendal::test {
 
@@ -18,10 +19,6 @@ long FindInRest(const LineBuffer& buffer, const char* needle, long from) {
     return buffer.FindText(needle, from, static_cast<long>(buffer.WholeText().size()) - from);
 }
 
-long FindBetween(const LineBuffer& buffer, const char* needle, long from, long to) {
-    return buffer.FindText(needle, from, to - from);
-}
-
 // Repeats: find the pattern (case ignored), apply the change at the first place.
 template <typename Change>
 void RepeatWhileFound(std::string& text, const std::string& pattern, Change change) {
@@ -31,7 +28,7 @@ void RepeatWhileFound(std::string& text, const std::string& pattern, Change chan
     }
 }
 
-std::string Clean(std::string text) {
+std::string CleanMarkup(std::string text) {
     RepeatWhileFound(text, " <", [&](std::size_t at) { text.erase(at, 1); });
     RepeatWhileFound(text, " =", [&](std::size_t at) { text.erase(at, 1); });
     RepeatWhileFound(text, "= ", [&](std::size_t at) { text.erase(at + 1, 1); });
@@ -41,11 +38,18 @@ std::string Clean(std::string text) {
     return text;
 }
 
+std::string Clean(const std::string& text) {
+    const QuotedValues values(text);
+    return values.PutBack(CleanMarkup(values.Text()));
+}
+
 }  // namespace
 
-void ReferenceHeadBlock::SetUpHeadBlock(long& start, long& end) {
+void ReferenceHeadBlock::SetUpHeadBlock(HeadBlock& steps, long& start, long& end) {
     LineBuffer& buffer = wizard_.htmlrichedit;
     const std::string& file = wizard_.activeDocument;
+    // Comments, scripts, styles and the like become single stand-in lines first, in one pass.
+    steps.SetApart();
     for (;;) {
         std::size_t at = AsciiText::Upper(buffer.WholeText()).find(" </HEAD>");
         if (at == std::string::npos) {
@@ -74,39 +78,6 @@ void ReferenceHeadBlock::SetUpHeadBlock(long& start, long& end) {
         buffer.ReplaceRange(at, 7, "\r\n" + buffer.ReadRange(at, 7) + "\r\n");
     }
     end = FindInRest(buffer, "</HEAD>", start);
-    // Every script and style element, in document order.
-    struct Element {
-        const char* open;
-        const char* close;
-        const char* reason;
-    };
-    const Element script{"<script", "</script>",
-                         "Invalid Usage in HEAD, Missing '</SCRIPT>' Tag - Cannot Continue!"};
-    const Element style{"<style", "</style>",
-                        "Invalid Usage in HEAD, Missing '</STYLE>' Tag - Cannot Continue!"};
-    long cursor = start;
-    for (;;) {
-        long scriptAt = FindBetween(buffer, script.open, cursor, end);
-        long styleAt = FindBetween(buffer, style.open, cursor, end);
-        if (scriptAt == npos && styleAt == npos) {
-            break;
-        }
-        bool isScript = styleAt == npos || (scriptAt != npos && scriptAt < styleAt);
-        const Element& element = isScript ? script : style;
-        long at = isScript ? scriptAt : styleAt;
-        long openLength = static_cast<long>(std::string(element.open).size());
-        long closeLength = static_cast<long>(std::string(element.close).size());
-        long searchPoint =
-            buffer.ReplaceRange(at, openLength, "\r\n" + buffer.ReadRange(at, openLength));
-        end = FindInRest(buffer, "</HEAD>", start);
-        long close = FindBetween(buffer, element.close, searchPoint, end);
-        if (close == npos) {
-            throw EInvalidHTMLFile(file, element.reason);
-        }
-        cursor = buffer.ReplaceRange(close, closeLength,
-                                     "\r\n" + buffer.ReadRange(close, closeLength) + "\r\n");
-        end = FindInRest(buffer, "</HEAD>", start);
-    }
     end = FindInRest(buffer, "</HEAD>", start);
 }
 
@@ -147,28 +118,18 @@ void ReferenceHeadBlock::SetUpMetaLines() {
                     wizard_.activeDocument);  // the title steps have no repeated rules
     long start = 0;
     long end = 0;
-    SetUpHeadBlock(start, end);
+    SetUpHeadBlock(steps, start, end);
     steps.FormatTitleLine(start, end);
     steps.PositionTitleLine();
     long join = buffer.IndexOfLine("<head>") + 1;
     long endLine = buffer.IndexOfLine("</head>");
     std::string joinText;
-    bool outside = true;
     for (long i = join; i < endLine; ++i) {
-        std::string upper = AsciiText::Upper(buffer.GetLine(i));
-        if (upper.find("<SCRIPT") != std::string::npos ||
-            upper.find("<STYLE") != std::string::npos) {
-            outside = false;
+        const std::string line(AsciiText::Trim(buffer.GetLine(i)));
+        if (!line.empty()) {
+            joinText += (joinText.empty() ? "" : " ") + line;
         }
-        if (upper == "</SCRIPT>" || upper == "</STYLE>") {
-            outside = true;
-        } else if (outside) {
-            joinText += std::string(AsciiText::Trim(buffer.GetLine(i)));
-            if (!joinText.empty() && joinText.back() == '"') {
-                joinText += ' ';
-            }
-            buffer.PutLine(i, "");
-        }
+        buffer.PutLine(i, "");
     }
     buffer.InsertLine(join, Clean(joinText));
     steps.PositionTitleLine();

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace zendal {
+class HeadBlock;
 class Wizard;
 }
 
@@ -15,7 +16,7 @@ class ReferenceHeadBlock {
     void SetUpMetaLines();
 
   private:
-    void SetUpHeadBlock(long& start, long& end);
+    void SetUpHeadBlock(HeadBlock& steps, long& start, long& end);
     void PositionLines();
     Wizard& wizard_;
 };

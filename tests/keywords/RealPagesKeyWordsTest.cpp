@@ -17,7 +17,7 @@
 
 #include "base/AsciiText.h"
 #include "base/DocumentCodec.h"
-#include "keywords/CharacterReference.h"
+#include "base/CharacterReference.h"
 #include "keywords/KeyWordGenerator.h"
 #include "support/MachinePages.h"
 #include "support/RecordingStatusPort.h"

@@ -62,11 +62,20 @@ TEST_F(Rewrite, WritesTitleAndMetaLinesIntoTheHead) {
         {"replaced in place", [](Wizard& w) { w.fields.edit22 = "new"; },
          "<title>T</title>\r\n<meta name=\"keywords\" content=\"old\">\r\n",
          "<title>T</title>\r\n<meta name=\"keywords\" content=\"new\">\r\n" + kResourceType},
-        {"no blank before content: added before the head end",
-         [](Wizard& w) { w.fields.edit22 = "new"; },
+        // The same tag however its attributes are written.
+        {"no blank before content: replaced in place", [](Wizard& w) { w.fields.edit22 = "new"; },
          "<title>T</title>\r\n<meta name=\"keywords\"content=\"old\">\r\n",
-         "<title>T</title>\r\n<meta name=\"keywords\"content=\"old\">\r\n" + kResourceType +
-             "<meta name=\"keywords\" content=\"new\">\r\n"},
+         "<title>T</title>\r\n<meta name=\"keywords\" content=\"new\">\r\n" + kResourceType},
+        {"unquoted and upper case: replaced in place", [](Wizard& w) { w.fields.edit22 = "new"; },
+         "<title>T</title>\r\n<META NAME=Keywords CONTENT=old>\r\n",
+         "<title>T</title>\r\n<meta name=\"keywords\" content=\"new\">\r\n" + kResourceType},
+        // Kept, though it sorts among the meta lines, which are found by their text.
+        {"a link that holds a meta tag's text stays", [](Wizard& w) { w.fields.edit22 = "new"; },
+         "<title>T</title>\r\n<link rel=\"x\" title='<meta name=\"keywords\" '>\r\n",
+         "<title>T</title>\r\n<link rel=\"x\" title='<meta name=\"keywords\" '>\r\n" +
+             kResourceType + "<meta name=\"keywords\" content=\"new\">\r\n"},
+        {"title escaped", [](Wizard& w) { w.fields.Titlebox = "A</head> & B"; },
+         "<title>Old</title>\r\n", "<title>A&lt;/head&gt; &amp; B</title>\r\n" + kResourceType},
         {"custom row replaces the author field's line",
          [](Wizard& w) {
              w.fields.Edit7 = "Field";

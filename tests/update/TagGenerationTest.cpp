@@ -56,9 +56,21 @@ TEST_F(Generation, EachFieldAddsItsLineInTableOrder) {
         {"blanks are not blank",
          [](Wizard& w) { w.fields.Edit7 = "  "; },
          {"<meta name=\"author\" content=\"  \">"}},
-        {"quotes unescaped",
+        // Values are escaped for an attribute value and go on one line.
+        {"quotes escaped",
          [](Wizard& w) { w.fields.edit1 = "a \"big\" deal"; },
-         {"<meta name=\"description\" content=\"a \"big\" deal\">"}},
+         {"<meta name=\"description\" content=\"a &quot;big&quot; deal\">"}},
+        {"markup and references escaped",
+         [](Wizard& w) { w.fields.Edit7 = "Bob <b>B</b> & &amp; 'x'"; },
+         {"<meta name=\"author\" content=\"Bob &lt;b&gt;B&lt;/b&gt; &amp; &amp;amp; 'x'\">"}},
+        {"line breaks as blanks",
+         [](Wizard& w) { w.fields.edit22 = "a\r\nb\nc\rd"; },
+         {"<meta name=\"keywords\" content=\"a b c d\">"}},
+        {"custom names escaped too",
+         [](Wizard& w) {
+             w.fields.grid1 = {{"a\"b", "<v>"}};
+         },
+         {"<meta name=\"a&quot;b\" content=\"&lt;v&gt;\">"}},
         {"all in order",
          [](Wizard& w) {
              WizardFields& f = w.fields;
@@ -109,6 +121,15 @@ TEST_F(Generation, TitleLineGoesToTheViewOnlyAndNotForMultipleSelection) {
         {"Home", "/x.html", true}, {"  ", "/x.html", true}, {"", "/x.html", false},
         {"Home", "MULT", false},   {"Home", "mult", true},
     };
+    // The title's text is escaped for an element's content, on one line.
+    const std::pair<const char*, const char*> written[] = {
+        {"A</title> & \"B\"", "A&lt;/title&gt; &amp; \"B\""}, {"Two\r\nlines", "Two lines"}};
+    for (const auto& [title, text] : written) {
+        ClearFields();
+        wizard.fields.Titlebox = title;
+        tags.TabSheet5Enter();
+        EXPECT_EQ(tags.tagLines.front(), "<title>" + std::string(text) + "</title>");
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.title) + "|" + c.active);
         ClearFields();

@@ -1,4 +1,4 @@
-#include "keywords/CharacterReference.h"
+#include "base/CharacterReference.h"
 
 #include <gtest/gtest.h>
 

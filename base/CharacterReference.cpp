@@ -1,4 +1,4 @@
-#include "keywords/CharacterReference.h"
+#include "base/CharacterReference.h"
 
 #include <unicode/utf8.h>
 
@@ -125,6 +125,30 @@ std::optional<std::string> DecodeNumber(std::string_view digits) {
     return Utf8(code);
 }
 
+std::string Escape(std::string_view text, bool quote) {
+    std::string escaped;
+    escaped.reserve(text.size() + text.size() / 8);
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += quote ? "&quot;" : "\"";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
 bool IsNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
@@ -167,6 +191,26 @@ std::string CharacterReference::DecodeAll(std::string_view text) {
     }
     decoded.append(text.substr(copied));
     return decoded;
+}
+
+std::string CharacterReference::EscapeAttribute(std::string_view text) {
+    return Escape(text, true);
+}
+
+std::string CharacterReference::EscapeText(std::string_view text) {
+    return Escape(text, false);
+}
+
+std::string CharacterReference::OneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+        }
+        line += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    }
+    return line;
 }
 
 }  // namespace zendal
