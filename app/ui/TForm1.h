@@ -12,6 +12,7 @@
 #include "app/ui/QtMessagePort.h"
 #include "app/ui/QtStatusPort.h"
 #include "base/FieldTable.h"
+#include "base/StartUp.h"
 #include "base/Wizard.h"
 #include "custom/ui/MetaGrid.h"
 #include "head/ReadCommands.h"
@@ -50,8 +51,7 @@ class TForm1 : public QMainWindow {
         "entry written: ";
     static constexpr const char* kNameFailure = "Could not get Active Document Name!";
     static constexpr const char* kToolbarHint = "Run Zendal - The Metadata Composer";
-    static constexpr const char* kNoPage =
-        "No page is open in the document window: open one there with File > Open.";
+    static constexpr const char* kNoPage = StartUp::kHostFailure;
     static constexpr const char* kDropEditsQuestion =
         "The wizard holds values that were not written to the page. Read the page that the "
         "document window shows now, and drop them?";

@@ -239,7 +239,7 @@ class TForm1Test : public QObject {
         QVERIFY(form.findChild<QLabel*>("Info2")->text().startsWith(
             "\n\nThe Options Page allows you to set:\n\nDocument Properties,"));
         QVERIFY(form.findChild<QLabel*>("Info2")->text().endsWith(
-            "If you are unsure what to set S-BOTS (robots) to, follow this simple rule:\n\nIf "
+            "If you are unsure what to set S-BOTS (Robots) to, follow this simple rule:\n\nIf "
             "you want robots to index the page, choose ALL; if you do not, choose NOINDEX.\n\nDo "
             "not forget to use the Copyright Tag!"));
         QVERIFY(form.findChild<QLabel*>("Info5")->text().startsWith(
@@ -436,7 +436,7 @@ class TForm1Test : public QObject {
         messages_.shown.clear();
         bench.host.failFileName = true;
         Button(form, "SpeedButton2")->click();
-        QCOMPARE(messages_.Texts(), std::vector<std::string>{"Could not start HomeSite ."});
+        QCOMPARE(messages_.Texts(), std::vector<std::string>{zendal::StartUp::kHostFailure});
         QCOMPARE(form.windowTitle(), caption);
     }
 
@@ -654,8 +654,11 @@ class TForm1Test : public QObject {
         Button(form, "Button34")->click();
         QCOMPARE(messages_.Texts().back(), std::string("Successfully Wrote Tags To 1 Files"));
         QVERIFY(document.editor()->toPlainText().contains("bees, honey"));
-        QVERIFY(QFile::exists(QString::fromStdString(bench.home) + "backup/b.html"));
-        QVERIFY(!QFile::exists(QString::fromStdString(bench.home) + "backup/a.html"));
+        // Backups go under the backup folder's copy of the page's folder path.
+        const QString backups =
+            QString::fromStdString(bench.home) + "backup" + QFileInfo(pageB).absolutePath() + "/";
+        QVERIFY(QFile::exists(backups + "b.html.~1~"));
+        QVERIFY(!QFile::exists(backups + "a.html.~1~"));
 
         // The tag lines on page 3 follow too.
         document.askToSave = [](const QString&) {
