@@ -56,6 +56,7 @@ TKWGenForm::TKWGenForm(KeyWordGenerator& generator, QWidget* parent)
     layout->addLayout(buttons);
     // The window may grow; it never gets so small that the list's headers are cut off.
     layout->setSizeConstraint(QLayout::SetMinimumSize);
+    ListView1_->setFocus();  // the first field has the focus when the window opens
 
     // What the window's creation adds to the generator's: the first page, the top count shown.
     PageControl1_->setCurrentIndex(0);
