@@ -204,6 +204,11 @@ void TKWGenForm::FillList() {
         items.append(new KeyWordListItem(rows[i], i, decimalPoint));
     }
     ListView1_->addTopLevelItems(items);
+    // The keyboard starts on the most frequent word, at the top of the list.
+    if (ListView1_->topLevelItemCount() > 0) {
+        ListView1_->setCurrentItem(ListView1_->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+    }
+    ListView1_->scrollToTop();
     ListView1_->setUpdatesEnabled(true);
 }
 
