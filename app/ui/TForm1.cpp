@@ -38,6 +38,7 @@
 #include "base/SettingsDefaults.h"
 #include "base/StartUp.h"
 #include "base/ZendalError.h"
+#include "base/ui/TabOrder.h"
 #include "custom/CustomSchemas.h"
 #include "custom/ui/CustomPage.h"
 #include "keywords/KeyWordCommand.h"
@@ -266,6 +267,7 @@ void TForm1::BuildKeyWordsPage() {
     fields->addWidget(titleLabel);
     fields->addWidget(Titlebox);
     fields->addStretch();
+    TabOrder::Set({edit22, spellKeyWords, edit1, spellDescription, Titlebox});
 
     QWidget* bar = PageFrame(
         TabSheet1, group,

@@ -56,6 +56,7 @@ TKWGenForm::TKWGenForm(KeyWordGenerator& generator, QWidget* parent)
     layout->addLayout(buttons);
     // The window may grow; it never gets so small that the list's headers are cut off.
     layout->setSizeConstraint(QLayout::SetMinimumSize);
+    ListView1_->setFocus();  // the first field has the focus when the window opens
 
     // What the window's creation adds to the generator's: the first page, the top count shown.
     PageControl1_->setCurrentIndex(0);
@@ -203,6 +204,11 @@ void TKWGenForm::FillList() {
         items.append(new KeyWordListItem(rows[i], i, decimalPoint));
     }
     ListView1_->addTopLevelItems(items);
+    // The keyboard starts on the most frequent word, at the top of the list.
+    if (ListView1_->topLevelItemCount() > 0) {
+        ListView1_->setCurrentItem(ListView1_->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+    }
+    ListView1_->scrollToTop();
     ListView1_->setUpdatesEnabled(true);
 }
 

@@ -6,7 +6,11 @@ namespace zendal {
 
 void TEnterEdit::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
+        if (isReadOnly()) {
+            focusNextChild();
+        } else {
+            event->ignore();
+        }
         return;
     }
     if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&

@@ -4,8 +4,9 @@
 
 namespace zendal {
 
-// A one-line box of the spelling dialog: Enter moves the focus on instead of being typed, and
-// Ctrl+Up or Ctrl+Down turns the whole text into capitals.
+// A one-line box of the spelling dialog. Enter in a read-only box moves the focus on; in an
+// editable box it is left to the window, whose default button answers it. Ctrl+Up or Ctrl+Down
+// turns the whole text into capitals.
 class TEnterEdit : public QLineEdit {
     Q_OBJECT
 

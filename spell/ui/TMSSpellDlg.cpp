@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include "base/HelpPort.h"
+#include "base/ui/TabOrder.h"
 #include "spell/TSpellDlg.h"
 #include "spell/ui/TEnterEdit.h"
 
@@ -108,11 +109,13 @@ TMSSpellDlg::TMSSpellDlg(TSpellDlg& speller, QWidget* parent)
     btnReplaceAll = Button("btnReplaceAll", "C&hange All", kColumn2, kWordY + kButtonRowStep,
                            TSpellDlg::kChangeAll);
     btnAdd = Button("btnAdd", "&Add", kColumn1, kWordY + 2 * kButtonRowStep, TSpellDlg::kAdd);
+    // Enter in the Change To box or on a suggestion changes the word.
+    btnReplace->setDefault(true);
     btnSuggest = Button("btnSuggest", "&Suggest", kColumn2, kWordY + 2 * kButtonRowStep, 0);
     connect(btnSuggest, &QPushButton::clicked, this, &TMSSpellDlg::btnSuggestClick);
     int closeY = kListTop + kListHeight - kButtonHeight;
-    btnClose = Button("btnClose", "Cancel", kColumn1, closeY, TSpellDlg::kCancel);
-    btnHelp = Button("btnHelp", "Help", kColumn2, closeY, 0);
+    btnClose = Button("btnClose", "Canc&el", kColumn1, closeY, TSpellDlg::kCancel);
+    btnHelp = Button("btnHelp", "Hel&p", kColumn2, closeY, 0);
     btnHelp->setEnabled(false);
     connect(btnHelp, &QPushButton::clicked, this, [this] {
         if (help_ != nullptr) {
@@ -120,7 +123,7 @@ TMSSpellDlg::TMSSpellDlg(TSpellDlg& speller, QWidget* parent)
         }
     });
 
-    btnAutoCorrect = Button("btnAutoCorrect", "AutoCorrect", kMargin, kBottomRowY, 0);
+    btnAutoCorrect = Button("btnAutoCorrect", "AutoCo&rrect", kMargin, kBottomRowY, 0);
     btnOptions = Button("btnOptions", "&Options", kMargin + 90, kBottomRowY, 0);
     btnUndo = Button("btnUndo", "&Undo Last", kMargin + 180, kBottomRowY, 0);
     for (QPushButton* button : {btnAutoCorrect, btnOptions, btnUndo}) {
@@ -154,11 +157,8 @@ TMSSpellDlg::TMSSpellDlg(TSpellDlg& speller, QWidget* parent)
         btnHelp->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
     }
 
-    QWidget* order[] = {edtCurWord,    edtWord, lstSuggest, btnSkip,  btnSkipAll, btnReplace,
-                        btnReplaceAll, btnAdd,  btnSuggest, btnClose, btnHelp,    cmbDictionary};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
-        setTabOrder(order[i], order[i + 1]);
-    }
+    TabOrder::Set({edtCurWord, edtWord, lstSuggest, btnSkip, btnSkipAll, btnReplace, btnReplaceAll,
+                   btnAdd, btnSuggest, btnClose, btnHelp, cmbDictionary});
 }
 
 void TMSSpellDlg::SetHelp(HelpPort* help) {
@@ -173,7 +173,6 @@ QPushButton* TMSSpellDlg::Button(const char* name, const QString& caption, int x
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
     button->setGeometry(x, y, kButtonWidth, kButtonHeight);
-    button->setAutoDefault(false);
     if (result != 0) {
         connect(button, &QPushButton::clicked, this, [this, result] { speller_.Answer(result); });
     }

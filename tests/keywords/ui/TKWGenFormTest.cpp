@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -74,6 +75,18 @@ class TKWGenFormTest : public QObject {
 
   private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    // The window opens with the focus in the list, on its top row, which is in sight.
+    void opensWithTheFocusOnTheTopWord() {
+        Fixture f("the cat the dog cat cat bird");
+        TKWGenForm window(f.generator);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* list = window.findChild<QTreeWidget*>("ListView1");
+        QCOMPARE(window.focusWidget(), list);
+        QCOMPARE(list->currentItem()->text(0), QStringLiteral("cat"));
+        QCOMPARE(list->verticalScrollBar()->value(), 0);
+    }
 
     void showsTheListWithThreeColumns() {
         Fixture f("the cat the dog cat cat bird");

@@ -79,9 +79,9 @@ class TMSSpellDlgTest : public QObject {
             {"btnReplaceAll", "C&hange All"},
             {"btnAdd", "&Add"},
             {"btnSuggest", "&Suggest"},
-            {"btnClose", "Cancel"},
-            {"btnHelp", "Help"},
-            {"btnAutoCorrect", "AutoCorrect"},
+            {"btnClose", "Canc&el"},
+            {"btnHelp", "Hel&p"},
+            {"btnAutoCorrect", "AutoCo&rrect"},
             {"btnOptions", "&Options"},
             {"btnUndo", "&Undo Last"},
             {"btnA", "á"},
@@ -123,6 +123,78 @@ class TMSSpellDlgTest : public QObject {
         QCOMPARE(order, QStringList({"edtCurWord", "edtWord", "lstSuggest", "btnSkip", "btnSkipAll",
                                      "btnReplace", "btnReplaceAll", "btnAdd", "btnSuggest",
                                      "btnClose", "btnHelp", "cmbDictionary"}));
+    }
+
+    // Each access key in the dialog is its own, and Alt with it clicks its enabled button.
+    void accessKeysAreUniqueAndWork() {
+        zendal::test::RecordingHelpPort help;
+        TMSSpellDlg& dialog = checker_->dialog();
+        dialog.SetHelp(&help);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.edtWord->setFocus();
+        QStringList keys;
+        auto keyOf = [](const QString& caption) {
+            qsizetype at = caption.indexOf('&');
+            return at < 0 ? QString() : caption.mid(at + 1, 1).toUpper();
+        };
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (QString key = keyOf(label->text()); !key.isEmpty()) {
+                keys << key;
+            }
+        }
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->parentWidget() == dialog.pnlIcons) {
+                continue;  // the accent buttons are one character each, clicked with the mouse
+            }
+            QString key = keyOf(button->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(button->objectName()));
+            keys << key;
+            if (!button->isEnabled()) {
+                continue;
+            }
+            QSignalSpy clicks(button, &QPushButton::clicked);
+            QTest::keyClick(dialog.focusWidget(), key.at(0).toLatin1(), Qt::AltModifier);
+            QTRY_VERIFY2(clicks.count() == 1, qPrintable(button->objectName()));  // a short press
+        }
+        keys.sort();
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+    }
+
+    // Enter in the Change To box or on a suggestion changes the word; Escape closes.
+    void enterChangesAndEscapeCloses() {
+        TMSSpellDlg& dialog = checker_->dialog();
+        window_->edit22->setPlainText("teh dogg");
+        checker_->SpeedButton4Click(window_->edit22);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        // Enter in the read-only word box only moves the focus on.
+        dialog.edtCurWord->setFocus();
+        QTest::keyClick(dialog.edtCurWord, Qt::Key_Return);
+        QCOMPARE(dialog.focusWidget(), dialog.edtWord);
+        QCOMPARE(dialog.edtCurWord->text(), QStringLiteral("teh"));
+
+        dialog.edtWord->setText("the");
+        QTest::keyClick(dialog.edtWord, Qt::Key_Return);
+        QCOMPARE(window_->edit22->toPlainText(), QStringLiteral("the dogg"));
+        QCOMPARE(dialog.edtCurWord->text(), QStringLiteral("dogg"));
+
+        dialog.edtWord->setText("dogg");
+        QTest::mouseClick(dialog.btnSuggest, Qt::LeftButton);
+        QCOMPARE(dialog.lstSuggest->item(0)->text(), QStringLiteral("dog"));
+        dialog.lstSuggest->setFocus();
+        dialog.lstSuggest->setCurrentRow(0);
+        QTest::keyClick(dialog.lstSuggest, Qt::Key_Return);
+        QCOMPARE(window_->edit22->toPlainText(), QStringLiteral("the dog"));
+        QVERIFY(!checker_->speller().Running());
+
+        window_->edit22->setPlainText("dogg");
+        checker_->SpeedButton4Click(window_->edit22);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(!checker_->speller().Running());
+        QCOMPARE(window_->edit22->toPlainText(), QStringLiteral("dogg"));
     }
 
     void helpButtonOpensTheDialogsHelpContext() {
@@ -172,7 +244,7 @@ class TMSSpellDlgTest : public QObject {
         dialog.edtWord->setCursorPosition(1);
         QTest::mouseClick(dialog.btnO, Qt::LeftButton);
         QCOMPARE(dialog.edtWord->text(), QString::fromUtf8("dóg"));
-        // Ctrl+Down turns the box into capitals; Enter moves on.
+        // Ctrl+Down turns the box into capitals.
         QTest::keyClick(dialog.edtWord, Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(dialog.edtWord->text(), QString::fromUtf8("DÓG"));
 
