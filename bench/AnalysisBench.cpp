@@ -5,25 +5,12 @@
 #include <iterator>
 #include <string>
 
+#include "PageHost.h"
 #include "RatioReporter.h"
 #include "SilentPorts.h"
 #include "analysis/MetaTagAnalysis.h"
-#include "base/Host.h"
 
 namespace {
-
-class PageHost : public zendal::Host {
-  public:
-    std::string text;
-    std::string FILENAME() override { return "/bench/page.html"; }
-    const std::string& Text() override { return text; }
-    void beginupdate() override {}
-    void SelectAll() override {}
-    void InsertText(std::string t, bool) override { text = std::move(t); }
-    void endupdate() override {}
-    void AddAppToolbutton(const std::string&, const std::string&, const std::string&,
-                          const std::string&) override {}
-};
 
 const std::filesystem::path& PagePath() {
     static const std::filesystem::path path = [] {
@@ -58,7 +45,7 @@ void ReadFile(benchmark::State& state) {
 void Analyse(benchmark::State& state) {
     NullMessages messages;
     NullStatus status;
-    PageHost host;
+    PageHost host("/bench/page.html", "");
     zendal::Wizard wizard(messages, status);
     wizard.host = &host;
     wizard.ruleBase = {"6", "1000000", "1000", "200"};
@@ -69,7 +56,7 @@ void Analyse(benchmark::State& state) {
     wizard.fields.edit22 = keywords;
     zendal::MetaTagAnalysis analysis(wizard);
     for (auto _ : state) {
-        host.text = ReadPage();
+        host.InsertText(ReadPage(), true);
         analysis.SpeedButton1Click();
         benchmark::DoNotOptimize(analysis.SubmitReady().size());
     }

@@ -7,31 +7,15 @@
 
 #include <string>
 
+#include "PageHost.h"
 #include "RatioReporter.h"
 #include "SilentPorts.h"
-#include "base/Host.h"
 #include "base/Wizard.h"
 #include "head/ReadCommands.h"
 
 namespace {
 
 using namespace zendal;
-
-class PageHost : public Host {
-  public:
-    explicit PageHost(std::string text) : text_(std::move(text)) {}
-    std::string FILENAME() override { return "/bench/rows.html"; }
-    const std::string& Text() override { return text_; }
-    void beginupdate() override {}
-    void SelectAll() override {}
-    void InsertText(std::string text, bool) override { text_ = std::move(text); }
-    void endupdate() override {}
-    void AddAppToolbutton(const std::string&, const std::string&, const std::string&,
-                          const std::string&) override {}
-
-  private:
-    std::string text_;
-};
 
 std::string RowName(int row) {
     return "row-" + std::to_string(row);
@@ -51,7 +35,7 @@ void ReadCustomRows(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     NullMessages messages;
     NullStatus status;
-    PageHost host(Page(rows));
+    PageHost host("/bench/rows.html", Page(rows));
     Wizard wizard(messages, status);
     wizard.host = &host;
     wizard.activeDocument = host.FILENAME();

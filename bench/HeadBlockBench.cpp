@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "PageHost.h"
 #include "base/FileHost.h"
 #include "base/Wizard.h"
 #include "head/HeadBlock.h"
@@ -121,25 +122,6 @@ void PlainRead(benchmark::State& state) {
     }
 }
 
-// The host editor holds the page: the read takes its text from there.
-class MemoryHost : public Host {
-  public:
-    explicit MemoryHost(std::string path, std::string text)
-        : path_(std::move(path)), text_(std::move(text)) {}
-    std::string FILENAME() override { return path_; }
-    const std::string& Text() override { return text_; }
-    void beginupdate() override {}
-    void SelectAll() override {}
-    void InsertText(std::string text, bool) override { text_ = std::move(text); }
-    void endupdate() override {}
-    void AddAppToolbutton(const std::string&, const std::string&, const std::string&,
-                          const std::string&) override {}
-
-  private:
-    std::string path_;
-    std::string text_;
-};
-
 void Read(benchmark::State& state, Host& host, Wizard& wizard, SilentMessages& messages) {
     wizard.host = &host;
     wizard.activeDocument = host.FILENAME();
@@ -155,8 +137,8 @@ void FullRead(benchmark::State& state) {
     SilentMessages messages;
     SilentStatus status;
     std::ifstream in(PagePath(), std::ios::binary);
-    MemoryHost host(PagePath(), std::string((std::istreambuf_iterator<char>(in)),
-                                            std::istreambuf_iterator<char>()));
+    PageHost host(PagePath(), std::string((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>()));
     for (auto _ : state) {
         Wizard wizard(messages, status);
         Read(state, host, wizard, messages);
