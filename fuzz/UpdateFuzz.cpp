@@ -14,15 +14,16 @@
 #include <string>
 #include <string_view>
 
-#include "base/AsciiText.h"
 #include "fuzz/FuzzDocument.h"
+#include "head/EInvalidHTMLFile.h"
+#include "head/HeadMarkup.h"
+#include "head/HeadSection.h"
 #include "head/ReadCommands.h"
 #include "update/TagGeneration.h"
 #include "update/UpdateCommand.h"
 
 namespace {
 
-using zendal::AsciiText;
 using zendal::WizardFields;
 
 // A text field, or a cell of the custom grid's first two rows.
@@ -52,18 +53,22 @@ const Slot kSlots[] = {
     {nullptr, 1, true},
 };
 
-// The text after the head section: after the first </HEAD>, which lies before the body start.
-// Empty for a document without one, which the update refuses.
+// The text after the head section as the read finds it: after the head end tag that lies before
+// the body start, outside comments, scripts, styles and the title. Empty for a document without
+// one, which the update refuses, and for one whose head start tag does not come before it: the
+// update keeps every byte then too, but may write the tags into a later head.
 std::string_view AfterHead(std::string_view text) {
-    std::size_t body = AsciiText::Find(text, "<BODY");
-    if (body == AsciiText::npos) {
-        body = AsciiText::Find(text, "<FRAMESET");
-    }
-    const std::size_t end = AsciiText::Find(text, "</HEAD>");
-    if (body == AsciiText::npos || end == AsciiText::npos || end > body) {
+    std::size_t end = 0;
+    try {
+        end = zendal::HeadSection::Length(text, "page.html");
+    } catch (const zendal::EInvalidHTMLFile&) {
         return {};
     }
-    return text.substr(end + 7);
+    const std::size_t start = zendal::HeadMarkup::FindTag(text, "head");
+    if (start == zendal::HeadMarkup::npos || start >= end) {
+        return {};
+    }
+    return text.substr(end);
 }
 
 }  // namespace
