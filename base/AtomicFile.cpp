@@ -16,6 +16,7 @@
 #include "base/EFileChanged.h"
 #include "base/EFileCreate.h"
 #include "base/EFileProtected.h"
+#include "base/FileDescriptor.h"
 #include "base/TemporaryFileName.h"
 
 namespace zendal {
@@ -28,28 +29,7 @@ namespace fs = std::filesystem;
     throw EFileCreate(shown, error);
 }
 
-// Closes the descriptor on every way out.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { Close(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    void Reset(int fd) {
-        Close();
-        fd_ = fd;
-    }
-    // The close's own result: on some file systems a write error shows only here.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
+using Descriptor = FileDescriptor;
 
 // Writes all of bytes; false with errno set when it cannot.
 bool WriteAll(int fd, std::string_view bytes) {
@@ -271,6 +251,123 @@ void CheckUnchanged(const std::string& target, const std::string& shown,
     }
 }
 
+// A new file in a folder that no reader can find under a name of its own until it is complete:
+// without a name where the system allows it (O_TMPFILE), else under a hidden name that the
+// signal handlers remove. Failures throw EFileCreate naming shown; a file that is given up is
+// removed.
+class PendingFile {
+  public:
+    PendingFile(const std::string& folder, const std::string& name, const std::string& shown)
+        : folder_(folder), prefix_(TemporaryPrefix(name)), shown_(shown) {
+#ifdef O_TMPFILE
+        if (!NamedTemporaryFilesWanted() && ::access("/proc/self/fd", X_OK) == 0) {
+            file_.Reset(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+            unnamed_ = file_.get() >= 0;
+            if (!unnamed_ && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+                Fail(shown_, errno);
+            }
+        }
+#endif
+        if (!unnamed_) {
+            temporary_ = folder + "/" + prefix_ + "XXXXXX";
+            int fd = -1;
+            if (!named_.CreateAndHold(temporary_, [&] {
+                    fd = ::mkostemp(temporary_.data(), O_CLOEXEC);
+                    return fd >= 0;
+                })) {
+                Fail(shown_, errno);
+            }
+            file_.Reset(fd);
+        }
+    }
+    ~PendingFile() {
+        named_.Unlink();
+    }
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    int get() const {
+        return file_.get();
+    }
+    void SetMode(mode_t mode) {
+        ::fchmod(file_.get(), mode);
+    }
+
+    // Writes the bytes of produce into the file.
+    void Fill(const std::function<void(const AtomicFile::Sink&)>& produce) {
+        int failure = 0;
+        if (!Produce(file_.get(), produce, failure)) {
+            Fail(shown_, failure);
+        }
+    }
+    // Puts the bytes on disk and returns what the file is now.
+    struct stat Sync() {
+        struct stat written;
+        if (::fsync(file_.get()) != 0 || ::fstat(file_.get(), &written) != 0) {
+            Fail(shown_, errno);
+        }
+        return written;
+    }
+    // Gives the complete file the name target, in place of the file that had it.
+    void RenameOver(const std::string& target) {
+        // Only to put the rename on disk: a folder that may not be read is still written.
+        Descriptor directory(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (unnamed_) {
+            // The file gets a hidden name for the moment of the rename.
+            for (int tries = 0;; ++tries) {
+                temporary_ = folder_ + "/" + prefix_ + RandomSuffix();
+                if (named_.CreateAndHold(temporary_,
+                                         [&] { return LinkUnnamed(temporary_) == 0; })) {
+                    break;
+                }
+                if (errno != EEXIST || tries >= 100) {
+                    Fail(shown_, errno);
+                }
+            }
+        }
+        if (!file_.Close() || ::rename(temporary_.c_str(), target.c_str()) != 0) {
+            Fail(shown_, errno);
+        }
+        named_.Release();
+        if (directory.get() >= 0) {
+            ::fsync(directory.get());
+        }
+    }
+    // Gives the complete file the name name unless a file has it already; 0, else the reason
+    // (EEXIST for a name that is taken). Once it has a name, the file is no longer pending.
+    int LinkAs(const std::string& name) {
+        const int result = unnamed_ ? LinkUnnamed(name) : ::link(temporary_.c_str(), name.c_str());
+        if (result != 0) {
+            return errno;
+        }
+        named_.Unlink();  // the hidden name, where there was one
+        if (!file_.Close()) {
+            const int reason = errno;
+            ::unlink(name.c_str());
+            return reason;
+        }
+        Descriptor directory(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (directory.get() >= 0) {
+            ::fsync(directory.get());
+        }
+        return 0;
+    }
+
+  private:
+    int LinkUnnamed(const std::string& name) const {
+        const std::string link = "/proc/self/fd/" + std::to_string(file_.get());
+        return ::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+    }
+
+    std::string folder_;
+    std::string prefix_;
+    std::string shown_;
+    Descriptor file_;
+    bool unnamed_ = false;
+    std::string temporary_;
+    TemporaryFileName named_;
+};
+
 }  // namespace
 
 std::optional<AtomicFile::Identity> AtomicFile::IdentityOf(const std::string& path) {
@@ -323,98 +420,39 @@ std::optional<AtomicFile::Identity> AtomicFile::Write(
     CheckUnchanged(target, path, options);
 
     const fs::path targetPath(target);
-    const std::string folder = targetPath.parent_path().string();
-    const std::string prefix = TemporaryPrefix(targetPath.filename().string());
-    // Only to put the rename on disk: a folder that may not be read is still written.
-    Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-
-    // The new file: without a name where the system allows it, else under a hidden name that
-    // the signal handlers remove.
-    TemporaryFileName named;
-    std::string temporary;
-    Descriptor file;
-    bool unnamed = false;
-#ifdef O_TMPFILE
-    if (!NamedTemporaryFilesWanted() && ::access("/proc/self/fd", X_OK) == 0) {
-        file.Reset(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-        unnamed = file.get() >= 0;
-        if (!unnamed && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-            Fail(path, errno);
-        }
+    PendingFile file(targetPath.parent_path().string(), targetPath.filename().string(), path);
+    if (!replaces) {
+        file.SetMode(CreationMode());
     }
-#endif
-    if (!unnamed) {
-        temporary = folder + "/" + prefix + "XXXXXX";
-        int fd = -1;
-        if (!named.CreateAndHold(temporary, [&] {
-                fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-                return fd >= 0;
-            })) {
-            Fail(path, errno);
-        }
-        file.Reset(fd);
-        if (!replaces) {
-            ::fchmod(fd, CreationMode());
-        }
-    }
-
-    int failure = 0;
-    try {
-        if (!Produce(file.get(), produce, failure)) {
-            named.Unlink();
-            Fail(path, failure);
-        }
-    } catch (...) {
-        named.Unlink();
-        throw;
-    }
+    file.Fill(produce);
     if (replaces) {
         KeepAttributes(file.get(), target, old);
     }
-    struct stat written;
-    if (::fsync(file.get()) != 0 || ::fstat(file.get(), &written) != 0) {
-        failure = errno;
-        named.Unlink();
-        Fail(path, failure);
-    }
-    try {
-        CheckUnchanged(target, path, options);
-    } catch (...) {
-        named.Unlink();
-        throw;
-    }
+    const struct stat written = file.Sync();
+    CheckUnchanged(target, path, options);
+    file.RenameOver(target);
+    return IdentityFrom(written);
+}
 
-    if (unnamed) {
-        // The file gets a hidden name for the moment of the rename.
-        const std::string link = "/proc/self/fd/" + std::to_string(file.get());
-        for (int tries = 0;; ++tries) {
-            temporary = folder + "/" + prefix + RandomSuffix();
-            if (named.CreateAndHold(temporary, [&] {
-                    return ::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, temporary.c_str(),
-                                    AT_SYMLINK_FOLLOW) == 0;
-                })) {
-                break;
-            }
-            if (errno != EEXIST || tries >= 100) {
-                Fail(path, errno);
-            }
+std::string AtomicFile::WriteToFreeName(const std::function<std::string(int k)>& name,
+                                        const std::function<void(const Sink&)>& produce,
+                                        mode_t mode) {
+    const fs::path first(name(1));
+    const std::string folder = first.has_parent_path() ? first.parent_path().string() : ".";
+    PendingFile file(folder, first.filename().string(), first.string());
+    file.SetMode(mode);
+    file.Fill(produce);
+    file.Sync();
+    for (int k = 1;; ++k) {
+        std::string candidate = k == 1 ? first.string() : name(k);
+        const int error = file.LinkAs(candidate);
+        if (error == 0) {
+            return candidate;
+        }
+        if (error != EEXIST) {
+            Fail(candidate, error);
         }
     }
-    if (!file.Close()) {
-        failure = errno;
-        named.Unlink();
-        Fail(path, failure);
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        failure = errno;
-        named.Unlink();
-        Fail(path, failure);
-    }
-    named.Release();
-    if (directory.get() >= 0) {
-        ::fsync(directory.get());
-    }
-    return IdentityFrom(written);
 }
 
 }  // namespace zendal

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 namespace zendal {
 
 // Saving that never leaves a half-written file: the bytes go to a new file beside the target,
@@ -59,6 +61,14 @@ class AtomicFile {
     static std::optional<Identity> Write(const std::string& path,
                                          const std::function<void(const Sink&)>& produce,
                                          const Options& options);
+
+    // Writes a new file under the first of name(1), name(2), ... that no file has yet, with the
+    // mode bits mode, and returns that name: an existing file is never replaced, and no name
+    // holds a part of the file at any moment. All names lie in one folder, which must exist.
+    // Throws EFileCreate naming the name, with the system's reason.
+    static std::string WriteToFreeName(const std::function<std::string(int k)>& name,
+                                       const std::function<void(const Sink&)>& produce,
+                                       mode_t mode);
 
     // The identity of the file that path names, following symbolic links; nothing when there is
     // no such file.

@@ -12,6 +12,7 @@
 #include "base/AtomicFile.h"
 #include "base/EFileCreate.h"
 #include "base/EFileOpen.h"
+#include "base/FileDescriptor.h"
 
 namespace zendal {
 
@@ -19,28 +20,7 @@ namespace {
 
 constexpr std::size_t kBlockSize = 65536;
 
-// A file descriptor closed with the object.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now, reporting the result (a delayed write error shows here).
-    bool Close() {
-        int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
+using Descriptor = FileDescriptor;
 
 // Reads up to size bytes; 0 at the end; -1 with errno on a read error.
 ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
@@ -49,24 +29,6 @@ ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
         n = ::read(fd, buffer, size);
     } while (n < 0 && errno == EINTR);
     return n;
-}
-
-bool WriteAll(int fd, const char* bytes, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, bytes, size);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // The source, open for reading, with the size it had when opened.
@@ -106,33 +68,6 @@ struct Source {
     std::uintmax_t size = 0;
     mode_t mode = 0;
 };
-
-// A new file without a name in folder (O_TMPFILE; it is named later through /proc), else a
-// hidden temporary one there; the temporary path is empty for the former.
-int OpenUnnamed(const std::string& folder, std::string& temporary) {
-    temporary.clear();
-    if (::access("/proc/self/fd", X_OK) == 0) {
-        int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            return fd;
-        }
-    }
-    temporary = folder + "/.zendal-copy.XXXXXX";
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        temporary.clear();
-    }
-    return fd;
-}
-
-// Gives the complete file its name, unless a file has that name already (EEXIST).
-int LinkAs(int fd, const std::string& temporary, const std::string& name) {
-    int result = temporary.empty()
-                     ? ::linkat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(fd)).c_str(), AT_FDCWD,
-                                name.c_str(), AT_SYMLINK_FOLLOW)
-                     : ::link(temporary.c_str(), name.c_str());
-    return result == 0 ? 0 : errno;
-}
 
 // Reads exactly size bytes unless the file ends first; returns how many were read, or -1.
 ssize_t ReadFull(int fd, char* buffer, std::size_t size) {
@@ -187,44 +122,13 @@ void FileCopy::Over(const std::string& source, const std::string& target) {
 
 std::string FileCopy::ToFreeName(const std::string& source, const Namer& name) {
     Source in(source);
-    const std::string first = name(1);
-    const std::string folder = std::filesystem::path(first).parent_path().string();
-    std::string temporary;
-    Descriptor out(OpenUnnamed(folder.empty() ? "." : folder, temporary));
-    if (out.get() < 0) {
-        throw EFileCreate(first, errno);
-    }
-    struct Cleanup {
-        const std::string& path;
-        ~Cleanup() {
-            if (!path.empty()) {
-                ::unlink(path.c_str());
-            }
-        }
-    } cleanup{temporary};
-    in.Pass([&](const char* bytes, std::size_t size) {
-        if (!WriteAll(out.get(), bytes, size)) {
-            throw EFileCreate(first, errno);
-        }
-    });
-    struct stat st;
-    if (::fstat(out.get(), &st) != 0 || static_cast<std::uintmax_t>(st.st_size) != in.size) {
-        throw EFileCreate(first, EIO);
-    }
     // The copy is as private as its source (a page readable by its owner alone stays so).
-    if (::fchmod(out.get(), in.mode) != 0 || ::fsync(out.get()) != 0) {
-        throw EFileCreate(first, errno);
-    }
-    for (int k = 1;; ++k) {
-        std::string candidate = k == 1 ? first : name(k);
-        int error = LinkAs(out.get(), temporary, candidate);
-        if (error == 0) {
-            return candidate;
-        }
-        if (error != EEXIST) {
-            throw EFileCreate(candidate, error);
-        }
-    }
+    return AtomicFile::WriteToFreeName(
+        name,
+        [&in](const AtomicFile::Sink& sink) {
+            in.Pass([&sink](const char* bytes, std::size_t size) { sink({bytes, size}); });
+        },
+        in.mode);
 }
 
 bool FileCopy::SameBytes(const std::string& a, const std::string& b) {
