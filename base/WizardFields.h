@@ -27,6 +27,28 @@ struct WizardFields {
     bool CheckBox1 = false;            // pragma no-cache
     bool CheckBox2 = true;             // create backup
     bool CheckBox4 = false;            // remove blanks
+    // The head tags of today's pages (one tag each; empty: no tag).
+    std::string charset;             // <meta charset>
+    std::string viewport;            // <meta name="viewport">
+    std::string canonical;           // <link rel="canonical" href>
+    std::string ogTitle;             // <meta property="og:title">
+    std::string ogDescription;       // og:description
+    std::string ogImage;             // og:image
+    std::string ogUrl;               // og:url
+    std::string ogType;              // og:type
+    std::string ogSiteName;          // og:site_name
+    std::string twitterCard;         // <meta name="twitter:card">
+    std::string twitterSite;         // twitter:site
+    std::string twitterCreator;      // twitter:creator
+    std::string twitterTitle;        // twitter:title
+    std::string twitterDescription;  // twitter:description
+    std::string twitterImage;        // twitter:image
+    // "Same as the title" / "Same as the description": while ticked, the social text follows the
+    // title or the description.
+    bool ogTitleSameAsTitle = false;
+    bool ogDescriptionSameAsDescription = false;
+    bool twitterTitleSameAsTitle = false;
+    bool twitterDescriptionSameAsDescription = false;
     // Entry rows of the custom grid (the grid's header row is not among them); 4 empty at start.
     std::vector<CustomRow> grid1 = std::vector<CustomRow>(4);
     CustomGridFrame grid1Frame;  // its columns and header row (custom/CustomGrid works on both)
