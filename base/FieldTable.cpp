@@ -159,6 +159,28 @@ const std::vector<WizardField>& FieldTable::Fields() {
          .written = 2,
          .option = "--pragma",
          .jsonKey = "pragma"},
+        // The head tags of today's pages.
+        {.control = "charset", .text = &F::charset},
+        {.control = "viewport", .text = &F::viewport},
+        {.control = "canonical", .text = &F::canonical},
+        {.control = "ogTitle", .text = &F::ogTitle},
+        {.control = "ogDescription", .text = &F::ogDescription},
+        {.control = "ogImage", .text = &F::ogImage},
+        {.control = "ogUrl", .text = &F::ogUrl},
+        {.control = "ogType", .text = &F::ogType},
+        {.control = "ogSiteName", .text = &F::ogSiteName},
+        {.control = "twitterCard", .text = &F::twitterCard},
+        {.control = "twitterSite", .text = &F::twitterSite},
+        {.control = "twitterCreator", .text = &F::twitterCreator},
+        {.control = "twitterTitle", .text = &F::twitterTitle},
+        {.control = "twitterDescription", .text = &F::twitterDescription},
+        {.control = "twitterImage", .text = &F::twitterImage},
+        {.control = "ogTitleSameAsTitle", .checked = &F::ogTitleSameAsTitle},
+        {.control = "ogDescriptionSameAsDescription",
+         .checked = &F::ogDescriptionSameAsDescription},
+        {.control = "twitterTitleSameAsTitle", .checked = &F::twitterTitleSameAsTitle},
+        {.control = "twitterDescriptionSameAsDescription",
+         .checked = &F::twitterDescriptionSameAsDescription},
         {.control = "CheckBox2", .checked = &F::CheckBox2},  // create backup
         {.control = "CheckBox4", .checked = &F::CheckBox4},  // remove blanks
     };
