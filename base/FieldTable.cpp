@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/AsciiText.h"
 #include "base/FieldLists.h"
 
 namespace zendal {
@@ -160,21 +161,119 @@ const std::vector<WizardField>& FieldTable::Fields() {
          .option = "--pragma",
          .jsonKey = "pragma"},
         // The head tags of today's pages.
-        {.control = "charset", .text = &F::charset},
-        {.control = "viewport", .text = &F::viewport},
-        {.control = "canonical", .text = &F::canonical},
-        {.control = "ogTitle", .text = &F::ogTitle},
-        {.control = "ogDescription", .text = &F::ogDescription},
-        {.control = "ogImage", .text = &F::ogImage},
-        {.control = "ogUrl", .text = &F::ogUrl},
-        {.control = "ogType", .text = &F::ogType},
-        {.control = "ogSiteName", .text = &F::ogSiteName},
-        {.control = "twitterCard", .text = &F::twitterCard},
-        {.control = "twitterSite", .text = &F::twitterSite},
-        {.control = "twitterCreator", .text = &F::twitterCreator},
-        {.control = "twitterTitle", .text = &F::twitterTitle},
-        {.control = "twitterDescription", .text = &F::twitterDescription},
-        {.control = "twitterImage", .text = &F::twitterImage},
+        {.control = "charset",
+         .text = &F::charset,
+         .tag = Tag::Charset,
+         .metaName = "charset",
+         .option = "--charset",
+         .jsonKey = "charset",
+         .modern = 1},
+        {.control = "viewport",
+         .text = &F::viewport,
+         .tag = Tag::Name,
+         .metaName = "viewport",
+         .option = "--viewport",
+         .jsonKey = "viewport",
+         .modern = 2},
+        {.control = "canonical",
+         .text = &F::canonical,
+         .tag = Tag::Link,
+         .metaName = "canonical",
+         .option = "--canonical",
+         .jsonKey = "canonical",
+         .modern = 3},
+        {.control = "ogTitle",
+         .text = &F::ogTitle,
+         .tag = Tag::Property,
+         .metaName = "og:title",
+         .option = "--og-title",
+         .jsonKey = "og.title",
+         .modern = 4,
+         .sameAs = &F::Titlebox,
+         .sameAsTicked = &F::ogTitleSameAsTitle},
+        {.control = "ogDescription",
+         .text = &F::ogDescription,
+         .tag = Tag::Property,
+         .metaName = "og:description",
+         .option = "--og-description",
+         .jsonKey = "og.description",
+         .modern = 5,
+         .sameAs = &F::edit1,
+         .sameAsTicked = &F::ogDescriptionSameAsDescription},
+        {.control = "ogImage",
+         .text = &F::ogImage,
+         .tag = Tag::Property,
+         .metaName = "og:image",
+         .option = "--og-image",
+         .jsonKey = "og.image",
+         .modern = 6},
+        {.control = "ogUrl",
+         .text = &F::ogUrl,
+         .tag = Tag::Property,
+         .metaName = "og:url",
+         .option = "--og-url",
+         .jsonKey = "og.url",
+         .modern = 7},
+        {.control = "ogType",
+         .text = &F::ogType,
+         .tag = Tag::Property,
+         .metaName = "og:type",
+         .option = "--og-type",
+         .jsonKey = "og.type",
+         .modern = 8},
+        {.control = "ogSiteName",
+         .text = &F::ogSiteName,
+         .tag = Tag::Property,
+         .metaName = "og:site_name",
+         .option = "--og-site-name",
+         .jsonKey = "og.site_name",
+         .modern = 9},
+        {.control = "twitterCard",
+         .text = &F::twitterCard,
+         .tag = Tag::Name,
+         .metaName = "twitter:card",
+         .option = "--twitter-card",
+         .jsonKey = "twitter.card",
+         .modern = 10},
+        {.control = "twitterSite",
+         .text = &F::twitterSite,
+         .tag = Tag::Name,
+         .metaName = "twitter:site",
+         .option = "--twitter-site",
+         .jsonKey = "twitter.site",
+         .modern = 11},
+        {.control = "twitterCreator",
+         .text = &F::twitterCreator,
+         .tag = Tag::Name,
+         .metaName = "twitter:creator",
+         .option = "--twitter-creator",
+         .jsonKey = "twitter.creator",
+         .modern = 12},
+        {.control = "twitterTitle",
+         .text = &F::twitterTitle,
+         .tag = Tag::Name,
+         .metaName = "twitter:title",
+         .option = "--twitter-title",
+         .jsonKey = "twitter.title",
+         .modern = 13,
+         .sameAs = &F::Titlebox,
+         .sameAsTicked = &F::twitterTitleSameAsTitle},
+        {.control = "twitterDescription",
+         .text = &F::twitterDescription,
+         .tag = Tag::Name,
+         .metaName = "twitter:description",
+         .option = "--twitter-description",
+         .jsonKey = "twitter.description",
+         .modern = 14,
+         .sameAs = &F::edit1,
+         .sameAsTicked = &F::twitterDescriptionSameAsDescription},
+        {.control = "twitterImage",
+         .text = &F::twitterImage,
+         .tag = Tag::Name,
+         .metaName = "twitter:image",
+         .option = "--twitter-image",
+         .jsonKey = "twitter.image",
+         .modern = 15},
         {.control = "ogTitleSameAsTitle", .checked = &F::ogTitleSameAsTitle},
         {.control = "ogDescriptionSameAsDescription",
          .checked = &F::ogDescriptionSameAsDescription},
@@ -219,6 +318,21 @@ const std::vector<const WizardField*>& FieldTable::Written() {
     return rows;
 }
 
+const std::vector<const WizardField*>& FieldTable::Modern() {
+    static const std::vector<const WizardField*> rows = Sorted(&WizardField::modern, Read::None);
+    return rows;
+}
+
+const WizardField* FieldTable::ModernOfMetaName(std::string_view name) {
+    for (const WizardField* field : Modern()) {
+        if ((field->tag == Tag::Name || field->tag == Tag::Property) &&
+            AsciiText::Lower(name) == field->metaName) {
+            return field;
+        }
+    }
+    return nullptr;
+}
+
 const std::vector<const WizardField*>& FieldTable::ReadBy(WizardField::Read read) {
     static const std::vector<const WizardField*> keywordsAndDescription =
         Sorted(&WizardField::readOrder, Read::KeywordsAndDescription);
@@ -239,6 +353,9 @@ const std::vector<const WizardField*>& FieldTable::ReadBy(WizardField::Read read
 bool FieldTable::SameValues(const WizardFields& one, const WizardFields& other) {
     for (const WizardField& field : Fields()) {
         if (field.text != nullptr && one.*field.text != other.*field.text) {
+            return false;
+        }
+        if (field.sameAsTicked != nullptr && one.*field.sameAsTicked != other.*field.sameAsTicked) {
             return false;
         }
     }

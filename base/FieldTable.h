@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/WizardFields.h"
@@ -17,6 +18,9 @@ struct WizardField {
         Title,      // the title element
         Name,       // <meta name="NAME" content="VALUE">
         HttpEquiv,  // <meta http-equiv="NAME" content="VALUE">
+        Property,   // <meta property="NAME" content="VALUE">
+        Charset,    // <meta charset="VALUE"> (NAME is "charset")
+        Link,       // <link rel="NAME" href="VALUE">
     };
     // Which read fills the field from the document's meta tags.
     enum class Read {
@@ -35,7 +39,14 @@ struct WizardField {
     Read read = Read::None;
     int readOrder = 0;              // its place in that read
     const char* option = nullptr;   // zendal-cli's option; a check box's "--no-" form clears it
-    const char* jsonKey = nullptr;  // its key in zendal-cli's read result
+    const char* jsonKey = nullptr;  // its key in zendal-cli's read result; "og.title": the key
+                                    // title of the object og
+    // Its place among the head tags of today's pages, which are read and written apart from the
+    // others (ModernHeadTags); 0: not one.
+    int modern = 0;
+    // A social text that follows the title or the description while its "same as" box is ticked.
+    std::string WizardFields::*sameAs = nullptr;
+    bool WizardFields::*sameAsTicked = nullptr;
     // The values that its drop-down list offers, or null.
     const std::vector<std::string>& (*list)() = nullptr;
 };
@@ -52,10 +63,16 @@ class FieldTable {
     // The fields that make tag lines, in their order on the page "3. Generate Tags" (the title,
     // which leads apart, is not among them).
     static const std::vector<const WizardField*>& Written();
+    // The head tags of today's pages, in the order in which they are written after the custom
+    // grid's tags.
+    static const std::vector<const WizardField*>& Modern();
+    // The field of today's head tags that a meta name ("viewport", "og:title", letter case
+    // ignored) names, or null; "charset" and "canonical" are no meta names.
+    static const WizardField* ModernOfMetaName(std::string_view name);
     // The fields that a read fills, in its order.
     static const std::vector<const WizardField*>& ReadBy(WizardField::Read read);
-    // Whether two sets of fields hold the same texts and custom rows: the values that a read of
-    // the document replaces (the check boxes are never read).
+    // Whether two sets of fields hold the same texts, "same as" boxes and custom rows: the values
+    // that a read of the document replaces (the other check boxes are never read).
     static bool SameValues(const WizardFields& one, const WizardFields& other);
 };
 

@@ -1,6 +1,7 @@
 #include "cli/FieldOptions.h"
 
 #include "base/FieldTable.h"
+#include "base/LinkedFields.h"
 #include "base/Wizard.h"
 #include "base/ZendalError.h"
 #include "cli/UsageError.h"
@@ -128,7 +129,7 @@ void FieldOptions::ApplyAfterRead(Wizard& wizard) const {
     for (const Setting& setting : settings_) {
         switch (setting.kind) {
             case Setting::Kind::Text:
-                fields.*setting.field = setting.text;
+                LinkedFields::Type(fields, FieldTable::Of(setting.field), setting.text);
                 break;
             case Setting::Kind::Check:
                 fields.*setting.checked = setting.ticks;

@@ -16,7 +16,8 @@ namespace zendal::cli {
 // The wizard field options of the read, tags, update and analyse commands. --schema and the name
 // cells of --custom apply before the document is read, so that the read fills their values; the
 // other options, and the non-empty values of --custom, apply after it. Each group applies in the
-// order given.
+// order given. A text option sets its field as typed (LinkedFields::Type): --og-title clears the
+// "same as the title" box, --viewport fills a grid row named viewport too.
 class FieldOptions {
   public:
     // Loads the named schema into the custom grid, as picking it in the selector does.

@@ -7,10 +7,12 @@
 #include "base/AsciiText.h"
 #include "base/CharacterReference.h"
 #include "base/FieldTable.h"
+#include "base/LinkedFields.h"
 #include "base/Wizard.h"
 #include "head/EInvalidMetaTag.h"
 #include "head/HeadBlock.h"
 #include "head/HeadMarkup.h"
+#include "head/ModernHeadTags.h"
 #include "head/TagList.h"
 
 namespace zendal {
@@ -106,6 +108,24 @@ void MetaTagReader::SetMetaTags(const TagList& tags) {
     for (const WizardField* field : FieldTable::ReadBy(WizardField::Read::Options)) {
         wizard_.fields.*field->text = tags.Value(field->metaName);
     }
+}
+
+void MetaTagReader::ReadModernTags() {
+    WizardFields& fields = wizard_.fields;
+    std::vector<bool> found(FieldTable::Modern().size() + 1, false);
+    for (const WizardField* field : FieldTable::Modern()) {
+        (fields.*field->text).clear();
+    }
+    const LineBuffer& buffer = wizard_.htmlrichedit;
+    const long endLine = buffer.IndexOfLine("</HEAD>");
+    for (long i = buffer.IndexOfLine("<HEAD>") + 1; i >= 1 && i < endLine; ++i) {
+        ModernHeadTags::Found tag = ModernHeadTags::Of(buffer.GetLine(i));
+        if (tag.field != nullptr && !found[tag.field->modern]) {
+            found[tag.field->modern] = true;
+            fields.*tag.field->text = std::move(tag.value);
+        }
+    }
+    LinkedFields::TickSame(fields);
 }
 
 void MetaTagReader::ReadTitleLine() {

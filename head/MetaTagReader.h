@@ -33,6 +33,11 @@ class MetaTagReader {
     static MetaTag ParseMetaTag(std::string_view line);
     // Sets the ten option fields from the list, each to an empty text when it has no value.
     void SetMetaTags(const TagList& tags);
+    // Fills the fields of today's head tags from the head block, each from the first tag of its
+    // kind (ModernHeadTags), empty when the head has none, and ticks the "same as" boxes whose
+    // social text equals the title or the description. Comments, scripts and the like are set
+    // apart by then, so only live tags count.
+    void ReadModernTags();
     // Puts the title element on a line of its own and reads its text into the title field.
     void ReadTitleLine();
 

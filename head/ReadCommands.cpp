@@ -201,6 +201,7 @@ void ReadCommands::ReadHead(Reading reading) {
             head.SetUpMetaLines();
             ReadSet(set);
         }
+        reader.ReadModernTags();
     }
 }
 

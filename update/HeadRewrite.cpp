@@ -1,17 +1,21 @@
 #include "update/HeadRewrite.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
 #include "base/AsciiText.h"
 #include "base/EHostFailure.h"
 #include "base/ENoFile.h"
+#include "base/FieldTable.h"
+#include "base/MultipleSelection.h"
 #include "base/Wizard.h"
 #include "head/EInvalidHTMLFile.h"
 #include "head/EInvalidMetaTag.h"
 #include "head/HeadBlock.h"
 #include "head/HeadMarkup.h"
 #include "head/HeadSection.h"
+#include "head/ModernHeadTags.h"
 #include "update/TagGeneration.h"
 
 namespace zendal {
@@ -44,6 +48,19 @@ std::string SameTagKey(std::string_view line) {
         }
     }
     return {};
+}
+
+// The line with the tag that begins it replaced by another (empty: taken out); what follows the
+// tag on its line stays.
+std::string WithTag(std::string_view line, std::string_view tag) {
+    const auto start = static_cast<std::size_t>(AsciiText::Trim(line).data() - line.data());
+    const std::size_t end = HeadMarkup::TagEnd(line, start);
+    std::string result(line.substr(0, start));
+    result.append(tag);
+    if (end != HeadMarkup::npos) {
+        result.append(line.substr(end));
+    }
+    return result;
 }
 
 // What the head may grow by in the rewrite, beyond its own length, before the text must move to a
@@ -98,6 +115,7 @@ bool HeadRewrite::Rewrite(const std::string& fileName, std::string documentText)
         }
         WriteTitleLine();
         WriteMetaTags();
+        WriteModernTags();
         Pause();
         block.PositionTitleLine();
         Pause();
@@ -210,6 +228,75 @@ void HeadRewrite::ReplaceHeadSection(const std::string& fileName, std::string do
     // place in front of it.
     documentText.replace(0, rest, std::string_view(head).substr(0, headLength));
     buffer.AdoptText(std::move(documentText));
+}
+
+}  // namespace zendal
+
+namespace zendal {
+
+void HeadRewrite::WriteModernTags() {
+    LineBuffer& buffer = wizard_.htmlrichedit;
+    const long headLine = buffer.IndexOfLine("<HEAD>");
+    const long headEnd = buffer.IndexOfLine("</HEAD>");
+    if (headLine == LineBuffer::npos || headEnd == LineBuffer::npos) {
+        return;
+    }
+    const std::vector<const WizardField*>& modern = FieldTable::Modern();
+    // The lines of each kind of tag, in order, and the value that the first one gives.
+    std::vector<std::vector<long>> linesOf(modern.size() + 1);
+    std::vector<std::string> valueOf(modern.size() + 1);
+    for (long i = headLine + 1; i < headEnd; ++i) {
+        ModernHeadTags::Found tag = ModernHeadTags::Of(buffer.GetLine(i));
+        if (tag.field != nullptr) {
+            if (linesOf[tag.field->modern].empty()) {
+                valueOf[tag.field->modern] = std::move(tag.value);
+            }
+            linesOf[tag.field->modern].push_back(i);
+        }
+    }
+    // Several pages share the fields when more than one is selected: there a field left empty
+    // says nothing of a page's own tag.
+    const bool removes = !MultipleSelection::MarksExactly(wizard_.activeDocument);
+    const WizardFields& fields = wizard_.fields;
+    std::vector<long> removed;
+    std::string charsetLine;
+    std::string added;
+    for (const WizardField* field : modern) {
+        const std::string& value = fields.*field->text;
+        const std::vector<long>& lines = linesOf[field->modern];
+        if (value.empty()) {
+            if (removes) {
+                removed.insert(removed.end(), lines.begin(), lines.end());
+            }
+        } else if (!lines.empty()) {
+            // A tag that already says the same is left as the page writes it.
+            if (valueOf[field->modern] != value) {
+                buffer.PutLine(lines.front(), WithTag(buffer.GetLine(lines.front()),
+                                                      ModernHeadTags::Line(*field, value)));
+            }
+        } else if (field->tag == WizardField::Tag::Charset) {
+            charsetLine = ModernHeadTags::Line(*field, value);
+        } else {
+            added += (added.empty() ? "" : "\r\n") + ModernHeadTags::Line(*field, value);
+        }
+    }
+    std::sort(removed.begin(), removed.end());
+    for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
+        const std::string rest = WithTag(buffer.GetLine(*it), "");
+        if (AsciiText::Trim(rest).empty()) {
+            buffer.DeleteLine(*it);
+        } else {
+            buffer.PutLine(*it, rest);
+        }
+    }
+    if (!added.empty()) {
+        buffer.InsertLine(buffer.IndexOfLine("</HEAD>"), added);
+    }
+    if (!charsetLine.empty()) {
+        // First in the head: just after the title line, which leads the head block.
+        const bool titleLeads = AsciiText::Contains(buffer.GetLine(headLine + 1), "<title");
+        buffer.InsertLine(headLine + (titleLeads ? 2 : 1), charsetLine);
+    }
 }
 
 }  // namespace zendal

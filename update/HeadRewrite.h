@@ -26,6 +26,12 @@ class HeadRewrite {
     // (the same first attribute other than content, with the same value, letter case ignored),
     // or inserts the line in front of </HEAD>.
     void WriteMetaTags();
+    // Puts the tags of today's pages in place (ModernHeadTags): the page's first tag of a kind
+    // takes the field's value where it stands (left as written when it already says the same),
+    // a kind the page lacks is added, the character set just after the title line, the others in
+    // front of </HEAD> after the lines that WriteMetaTags added; a field left empty takes the
+    // page's tags of its kind out (not when several files are selected).
+    void WriteModernTags();
     // Puts the head section held in the buffer (through its first </HEAD>) in front of the rest
     // of documentText, bounded as the extraction bounds it; the buffer then holds the new text.
     // Throws EInvalidHTMLFile naming fileName.

@@ -4,8 +4,10 @@
 
 #include "base/CharacterReference.h"
 #include "base/FieldTable.h"
+#include "base/LinkedFields.h"
 #include "base/MultipleSelection.h"
 #include "base/Wizard.h"
+#include "head/ModernHeadTags.h"
 
 namespace zendal {
 
@@ -62,6 +64,7 @@ void TagGeneration::TabSheet5Enter() {
         clearReport();
     }
     status.SetPanelText(StatusPort::StatePanel, "Working...");
+    LinkedFields::Settle(wizard_.fields);
     const WizardFields& fields = wizard_.fields;
     tagLines.clear();
     generatedMetaList.clear();
@@ -83,8 +86,14 @@ void TagGeneration::TabSheet5Enter() {
     for (const CustomRow& row : fields.grid1) {
         const std::string name = row.MetaName();
         const std::string value = row.MetaValue();
-        if (!name.empty() && !value.empty()) {
+        if (!name.empty() && !value.empty() && LinkedFields::OfRow(row) == nullptr) {
             add(NameLine(name, value));
+        }
+    }
+    // The head rewrite puts today's head tags in place itself (HeadRewrite::WriteModernTags).
+    for (const WizardField* field : FieldTable::Modern()) {
+        if (!(fields.*field->text).empty()) {
+            tagLines.push_back(ModernHeadTags::Line(*field, fields.*field->text));
         }
     }
 
@@ -125,7 +134,7 @@ int TagGeneration::BuildBlankTagList() {
     }
     for (const CustomRow& row : fields.grid1) {
         const std::string name = row.MetaName();
-        if (!name.empty() && row.MetaValue().empty()) {
+        if (!name.empty() && row.MetaValue().empty() && LinkedFields::OfRow(row) == nullptr) {
             blankTagList.push_back(Prefix(name, false));
         }
     }

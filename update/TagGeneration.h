@@ -12,12 +12,15 @@ class Wizard;
 // list that the head rewrite writes, and the blank tag list of the values left blank. Values go
 // into the lines on one line (a line break becomes a blank) and escaped for where they stand: in
 // attribute values "&", '"', "<" and ">", in the title "&", "<" and ">" are written as character
-// references. Only the custom grid's cells are trimmed.
+// references. Only the custom grid's cells are trimmed. The tags of today's pages (character set,
+// viewport, canonical link, Open Graph, Twitter) follow the custom grid's in the view; a grid row
+// that names one of them fills its field (LinkedFields) instead of making a line of its own.
 class TagGeneration {
   public:
     explicit TagGeneration(Wizard& wizard);
 
-    // Entering the page: rebuilds tagLines and generatedMetaList from the fields.
+    // Entering the page: settles the linked fields (LinkedFields::Settle) and rebuilds tagLines
+    // and generatedMetaList from the fields.
     void TabSheet5Enter();
     // The Clipboard button: copies the view's text (the title line included).
     void Button32Click(const std::string& tagLinesText);

@@ -50,7 +50,12 @@ TEST(ReadCommand, PrintsTheFieldsOfEachFile) {
                   "\"classification\": \"Hardware\", \"reply-to\": \"info@acme.example\", "
                   "\"revisit\": \"7 days\", \"pragma\": false, \"custom\": [{\"name\": \"\", "
                   "\"value\": \"\"}, {\"name\": \"\", \"value\": \"\"}, {\"name\": \"\", "
-                  "\"value\": \"\"}, {\"name\": \"\", \"value\": \"\"}]}\n");
+                  "\"value\": \"\"}, {\"name\": \"\", \"value\": \"\"}], \"charset\": \"\", "
+                  "\"viewport\": \"\", \"canonical\": \"\", \"og\": {\"title\": \"\", "
+                  "\"description\": \"\", \"image\": \"\", \"url\": \"\", \"type\": \"\", "
+                  "\"site_name\": \"\"}, \"twitter\": {\"card\": \"\", \"site\": \"\", "
+                  "\"creator\": \"\", \"title\": \"\", \"description\": \"\", \"image\": "
+                  "\"\"}}\n");
 }
 
 TEST(ReadCommand, EachFileStartsFromTheFieldsAtStart) {
