@@ -1,5 +1,6 @@
 #include "cli/CliCommand.h"
 
+#include "base/FieldTable.h"
 #include "cli/Commands.h"
 
 namespace zendal::cli {
@@ -7,7 +8,7 @@ namespace zendal::cli {
 const std::vector<CliCommand>& Commands() {
     // In the order of the command list of --help.
     static const std::vector<CliCommand> commands = {
-        {"read", "read FILE... [FIELD OPTIONS]",
+        {"read", "read FILE... [--lengths] [FIELD OPTIONS]",
          "read the head of each FILE into the wizard fields, as JSON", RunRead},
         {"tags", "tags [--file FILE] [--active NAME] [FIELD OPTIONS]",
          "print the generated tag lines", RunTags},
@@ -34,9 +35,50 @@ const std::vector<CliCommand>& Commands() {
     return commands;
 }
 
-const char* CommandDetails(const std::string& name) {
+namespace {
+
+// The field options, as the field table names them, wrapped at 78 columns.
+std::string FieldOptionsText() {
+    std::string text =
+        "Field options, applied in the order given (--schema NAME and the names of\n"
+        "--custom NAME=VALUE before the read, the others after it); each text option takes\n"
+        "one text, an empty one clears; --pragma has its --no-pragma:\n";
+    std::string line = " ";
+    for (const WizardField& field : FieldTable::Fields()) {
+        if (field.option == nullptr) {
+            continue;
+        }
+        const std::string word = std::string(field.option) + (field.text != nullptr ? " T" : "");
+        if (line.size() + 1 + word.size() > 78) {
+            text += line + "\n";
+            line = " ";
+        }
+        line += " " + word;
+    }
+    return text + line + "\n";
+}
+
+const char* kModernTags =
+    "--charset, --viewport, --canonical and the --og-* and --twitter-* options write one\n"
+    "tag each (the character set first in the head); an empty text takes the page's tag\n"
+    "of that kind out. The Open Graph and Twitter title and description that the page had\n"
+    "equal to its title or description follow --title and --description, unless given.\n";
+
+}  // namespace
+
+std::string CommandDetails(const std::string& name) {
+    if (name == "read") {
+        return "--lengths adds title_chars, title_px, description_chars and description_px:\n"
+               "the lengths of the title and the description in characters and in pixels as a\n"
+               "search result draws them (cut past 580 and 920 pixels).\n\n" +
+               FieldOptionsText();
+    }
+    if (name == "tags" || name == "analyse") {
+        return FieldOptionsText() + "\n" + kModernTags;
+    }
     if (name == "update") {
-        return "Without --in-place or -o the page goes to standard output.\n\n"
+        return FieldOptionsText() + "\n" + kModernTags + "\n" +
+               "Without --in-place or -o the page goes to standard output.\n\n"
                "How a page is written (--in-place, -o OUT): the new page is written whole\n"
                "beside the old one and takes its place only then, so that a crash, a kill or\n"
                "a full disk leaves the old page or the new one, never a torn one, and no\n"
@@ -51,7 +93,7 @@ const char* CommandDetails(const std::string& name) {
                "(created if missing). -o onto a device, a FIFO or /dev/stdout writes straight\n"
                "into it, as a shell redirection does.\n";
     }
-    return nullptr;
+    return {};
 }
 
 }  // namespace zendal::cli

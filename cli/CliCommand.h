@@ -19,7 +19,7 @@ struct CliCommand {
 // Every command, in the order that --help lists them.
 const std::vector<CliCommand>& Commands();
 
-// What COMMAND --help adds after the command's usage and summary: nothing for most.
-const char* CommandDetails(const std::string& name);
+// What COMMAND --help adds after the command's usage and summary: empty for most.
+std::string CommandDetails(const std::string& name);
 
 }  // namespace zendal::cli

@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     if (WantsHelp(commandArgs)) {
         std::cout << "Usage: zendal-cli [--home DIR] " << command->usage << "\n\n"
                   << command->summary << '\n';
-        if (const char* details = CommandDetails(command->name)) {
+        if (const std::string details = CommandDetails(command->name); !details.empty()) {
             std::cout << '\n' << details;
         }
         return 0;

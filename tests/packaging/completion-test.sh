@@ -75,6 +75,9 @@ expect "zendal-cli --home $work/home s" schema spell
 expect "zendal-cli update page.html --in" --in-place
 expect "zendal-cli update page.html --no-" --no-backup --no-pragma
 expect "zendal-cli spell --c" --classic --complete
+expect "zendal-cli read --le" --lengths
+expect "zendal-cli update page.html --og-s" --og-site-name
+expect "zendal-cli tags --twitter-card " ""
 expect "zendal-cli read --title " ""
 expect "zendal-cli tags --schema " "Dublin Core" "Social and Site"
 expect "zendal-cli tags --schema Dublin\\ " "Dublin Core"
