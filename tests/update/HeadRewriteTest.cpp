@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/ENoFile.h"
+#include "base/MultipleSelection.h"
 #include "base/Wizard.h"
 #include "head/EInvalidHTMLFile.h"
 #include "support/MemoryHost.h"
@@ -151,6 +152,22 @@ TEST_F(Rewrite, ReplaceHeadSectionKeepsTheRestOfTheDocument) {
         EXPECT_EQ(e.Message(),
                   "The File 'f' is not a valid HTML 3.2 File\r(Missing '</HEAD>' Tag)");
     }
+}
+
+// Several selected files share the fields, which were read from none of them: an empty field
+// then leaves each page's tag of its kind alone; a filled one is written into each.
+TEST_F(Rewrite, TodaysTagsUnderMultipleSelectionAreWrittenButNeverTakenOut) {
+    const std::string head =
+        "<title>T</title>\r\n<meta name=\"viewport\" content=\"v\">\r\n<meta charset=\"c\">\r\n";
+    wizard.fields.ogType = "website";
+    wizard.activeDocument = std::string(MultipleSelection::kMarker);
+    EXPECT_EQ(Update(Page(head)),
+              Page(head + kResourceType + "<meta property=\"og:type\" content=\"website\">\r\n") +
+                  "\r\n");
+    wizard.activeDocument = host.fileName;
+    EXPECT_EQ(Update(Page(head)), Page("<title>T</title>\r\n" + kResourceType +
+                                       "<meta property=\"og:type\" content=\"website\">\r\n") +
+                                      "\r\n");
 }
 
 }  // namespace
