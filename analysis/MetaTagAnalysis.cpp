@@ -4,12 +4,15 @@
 #include <unordered_map>
 
 #include "base/AsciiText.h"
+#include "base/CharacterReference.h"
 #include "base/CommaText.h"
 #include "base/EHostFailure.h"
+#include "base/FieldTable.h"
 #include "base/IntegerText.h"
 #include "base/LineBuffer.h"
+#include "base/LinkedFields.h"
+#include "base/SearchResultWidth.h"
 #include "base/WordComparison.h"
-#include "base/CharacterReference.h"
 #include "keywords/HiddenContent.h"
 #include "keywords/WordRule.h"
 
@@ -33,6 +36,20 @@ long CharacterCount(std::string_view text) {
 
 bool IsSkippedWord(const std::string& word) {
     return word.empty() || word == " " || word == "\n" || word == "\r" || word == "\r\n";
+}
+
+// How the report names a tag of today's pages: <meta charset>, <meta name="viewport">, ...
+std::string TagName(const WizardField& field) {
+    switch (field.tag) {
+        case WizardField::Tag::Charset:
+            return "<meta charset>";
+        case WizardField::Tag::Link:
+            return std::string("<link rel=\"") + field.metaName + "\">";
+        case WizardField::Tag::Property:
+            return std::string("<meta property=\"") + field.metaName + "\">";
+        default:
+            return std::string("<meta name=\"") + field.metaName + "\">";
+    }
 }
 
 }  // namespace
@@ -103,7 +120,9 @@ void MetaTagAnalysis::SpeedButton1Click() {
              " your key words. This check should pass or you need to change the description",
              " meta tag to include keywords!", "", ""});
         CheckDescription(keyWords);
-        CheckBody(keyWords);
+        if (CheckBody(keyWords)) {
+            CheckLengthsAndTodaysTags();
+        }
     } catch (const EConvertError& e) {
         wizard_.messages.Error(e.Message());
     }
@@ -166,14 +185,14 @@ void MetaTagAnalysis::CheckDescription(const std::vector<KeyWord>& keyWords) {
     Append("");
 }
 
-void MetaTagAnalysis::CheckBody(const std::vector<KeyWord>& keyWords) {
+bool MetaTagAnalysis::CheckBody(const std::vector<KeyWord>& keyWords) {
     int bodyCheckCount = IntegerText::Parse(wizard_.ruleBase.bodychk);
     std::string documentText;
     try {
         documentText = wizard_.RequireHost().Text();
     } catch (const std::exception& e) {
         wizard_.messages.Failure(EHostFailure::WithReason("Could not Load File, Error 101!", e));
-        return;
+        return false;
     }
     // The working copy lives in the hidden buffer, as with every user of it.
     wizard_.htmlrichedit.Clear();
@@ -207,6 +226,64 @@ void MetaTagAnalysis::CheckBody(const std::vector<KeyWord>& keyWords) {
                  "engines and good publishing standards.",
                  "These rules can change, please check back with VELQ on a monthly basis to see if "
                  "there are updates!"});
+    return true;
+}
+
+void MetaTagAnalysis::CheckLengthsAndTodaysTags() {
+    using W = SearchResultWidth;
+    // The texts as the update would write them: grid rows and "same as" boxes taken into account.
+    WizardFields fields = wizard_.fields;
+    LinkedFields::Settle(fields);
+    AppendLines({"", "", "", "4) Check Title and Description Lengths and Today's Head Tags", kRule,
+                 " Checks the title and the description against what a search result page shows:",
+                 " it cuts a title past about 580 pixels (some 60 characters) and a description",
+                 " past about 920 pixels (160 characters); a description under 70 characters",
+                 " says too little. Then lists the head tags that pages need today and that are",
+                 " still empty: character set, viewport, canonical link, Open Graph and Twitter.",
+                 "", ""});
+
+    const std::size_t titleCharacters = W::Characters(fields.Titlebox);
+    const int titlePixels = W::TitlePixels(fields.Titlebox);
+    if (titleCharacters == 0) {
+        Append(" REPORT: Warning, The title is empty");
+    } else if (titleCharacters > W::kTitleMostCharacters || titlePixels > W::kTitleLimitPx) {
+        Append(" REPORT: Warning, The title is longer than a search result shows");
+    } else {
+        Append(" REPORT: The title fits a search result");
+    }
+    Append(" You are using: " + std::to_string(titleCharacters) + " Characters, " +
+           std::to_string(titlePixels) + " Pixels");
+    Append(" You can use up to " + std::to_string(W::kTitleMostCharacters) + " Characters, " +
+           std::to_string(W::kTitleLimitPx) + " Pixels");
+    Append("");
+
+    const std::size_t descriptionCharacters = W::Characters(fields.edit1);
+    const int descriptionPixels = W::DescriptionPixels(fields.edit1);
+    if (descriptionCharacters > W::kDescriptionMostCharacters ||
+        descriptionPixels > W::kDescriptionLimitPx) {
+        Append(" REPORT: Warning, The description is longer than a search result shows");
+    } else if (descriptionCharacters < W::kDescriptionFewestCharacters) {
+        Append(" REPORT: Warning, The description is too short for a search result");
+    } else {
+        Append(" REPORT: The description fits a search result");
+    }
+    Append(" You are using: " + std::to_string(descriptionCharacters) + " Characters, " +
+           std::to_string(descriptionPixels) + " Pixels");
+    Append(" You can use " + std::to_string(W::kDescriptionFewestCharacters) + " to " +
+           std::to_string(W::kDescriptionMostCharacters) + " Characters, up to " +
+           std::to_string(W::kDescriptionLimitPx) + " Pixels");
+    Append("");
+
+    bool missing = false;
+    for (const WizardField* field : FieldTable::Modern()) {
+        if ((fields.*field->text).empty()) {
+            missing = true;
+            Append(" WARNING! Missing tag: " + TagName(*field));
+        }
+    }
+    if (!missing) {
+        Append(" INFO: Today's Head Tags Are All Present!");
+    }
 }
 
 MetaTagAnalysis::BodyRange MetaTagAnalysis::FindBodyRange(std::string_view text,

@@ -14,12 +14,13 @@ namespace zendal {
 // The meta tag analysis: checks the key words and the description against the rule base and the
 // start of the active document's body, and writes a plain-text report. It changes neither the
 // fields, nor the document, nor the host's text. Key words are found in the description and in
-// the body by their words (WordSequence): "bread" is in "We bake bread.".
+// the body by their words (WordSequence): "bread" is in "We bake bread.". A fourth check, after
+// the three, looks at the lengths of the title and the description and at today's head tags.
 class MetaTagAnalysis {
   public:
     explicit MetaTagAnalysis(Wizard& wizard);
 
-    // "Examine Meta Tags Now": runs the three checks and rebuilds the report.
+    // "Examine Meta Tags Now": runs the checks and rebuilds the report.
     void SpeedButton1Click();
     // The lines of the report view SubmitReady.
     const std::vector<std::string>& SubmitReady() const { return report_; }
@@ -59,7 +60,11 @@ class MetaTagAnalysis {
     void AppendLines(std::initializer_list<const char*> lines);
     std::vector<KeyWord> CheckRepetition(int repetitionLimit);
     void CheckDescription(const std::vector<KeyWord>& keyWords);
-    void CheckBody(const std::vector<KeyWord>& keyWords);
+    // False when the host gave no text: the report then ends with check 2.
+    bool CheckBody(const std::vector<KeyWord>& keyWords);
+    // Check 4: the title's and the description's lengths as a search result shows them, and
+    // the tags of today's pages that are still empty.
+    void CheckLengthsAndTodaysTags();
 
     Wizard& wizard_;
     std::vector<std::string> report_;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "base/FieldTable.h"
+#include "base/SearchResultWidth.h"
 #include "support/MemoryHost.h"
 #include "support/RecordingStatusPort.h"
 #include "support/ScriptedMessagePort.h"
@@ -52,6 +54,37 @@ const std::string kKeyWordsWarn =
 const std::string kKeyWordsOk = " REPORT: You are using the Key words tag effectively";
 const std::string kDescWarn = " REPORT: Warning, You are not using the Description tag effectively";
 const std::string kDescOk = " REPORT: You are using the Description tag effectively";
+
+// Check 4's heading lines and the tags it looks for, in their order.
+const std::vector<std::string> kTodaysTagsHeading = {
+    "",
+    "",
+    "",
+    "4) Check Title and Description Lengths and Today's Head Tags",
+    kRule,
+    " Checks the title and the description against what a search result page shows:",
+    " it cuts a title past about 580 pixels (some 60 characters) and a description",
+    " past about 920 pixels (160 characters); a description under 70 characters",
+    " says too little. Then lists the head tags that pages need today and that are",
+    " still empty: character set, viewport, canonical link, Open Graph and Twitter.",
+    "",
+    "",
+};
+const char* const kTodaysTags[] = {"<meta charset>",
+                                   "<meta name=\"viewport\">",
+                                   "<link rel=\"canonical\">",
+                                   "<meta property=\"og:title\">",
+                                   "<meta property=\"og:description\">",
+                                   "<meta property=\"og:image\">",
+                                   "<meta property=\"og:url\">",
+                                   "<meta property=\"og:type\">",
+                                   "<meta property=\"og:site_name\">",
+                                   "<meta name=\"twitter:card\">",
+                                   "<meta name=\"twitter:site\">",
+                                   "<meta name=\"twitter:creator\">",
+                                   "<meta name=\"twitter:title\">",
+                                   "<meta name=\"twitter:description\">",
+                                   "<meta name=\"twitter:image\">"};
 
 std::string Warning(const std::string& word, int count) {
     return "WARNING! Keyword " + word + " is repeated " + std::to_string(count) +
@@ -137,6 +170,24 @@ TEST(MetaTagAnalysis, FullReportLineForLine) {
         "These rules can change, please check back with VELQ on a monthly basis to see if there "
         "are updates!",
     };
+    expected.insert(expected.end(), kTodaysTagsHeading.begin(), kTodaysTagsHeading.end());
+    for (const std::string& line : std::vector<std::string>{
+             " REPORT: Warning, The title is empty",
+             " You are using: 0 Characters, 0 Pixels",
+             " You can use up to 60 Characters, 580 Pixels",
+             "",
+             " REPORT: Warning, The description is too short for a search result",
+             " You are using: 19 Characters, " +
+                 std::to_string(SearchResultWidth::DescriptionPixels("All about meta data")) +
+                 " Pixels",
+             " You can use 70 to 160 Characters, up to 920 Pixels",
+             "",
+         }) {
+        expected.push_back(line);
+    }
+    for (const char* tag : kTodaysTags) {
+        expected.push_back(std::string(" WARNING! Missing tag: ") + tag);
+    }
     ExpectSameLines(run.Run(), expected);
     EXPECT_EQ(run.status.SimpleText(), "Meta Tag Analysis is complete, Ready");
     EXPECT_FALSE(run.status.busyCursor);
@@ -372,4 +423,75 @@ TEST(MetaTagAnalysis, ZeroRepetitionLimitAndRepeatRuns) {
     EXPECT_EQ(run.host.text, hostBefore);
     EXPECT_EQ(run.wizard.fields.edit22, fieldsBefore.edit22);
     EXPECT_EQ(run.host.calls, (std::vector<std::string>{"Text", "Text"}));
+}
+
+TEST(MetaTagAnalysis, LengthsAgainstTheSearchResultLimits) {
+    const std::string kTitleFits = " REPORT: The title fits a search result";
+    const std::string kTitleLong =
+        " REPORT: Warning, The title is longer than a search result shows";
+    const std::string kFits = " REPORT: The description fits a search result";
+    const std::string kShort = " REPORT: Warning, The description is too short for a search result";
+    const std::string kLong =
+        " REPORT: Warning, The description is longer than a search result shows";
+    const struct {
+        std::string title, description, titleRow, descriptionRow;
+    } cases[] = {
+        {"Fish & chips", std::string(100, 'a'), kTitleFits, kFits},
+        {std::string(61, 'i'), std::string(69, 'a'), kTitleLong, kShort},
+        {"Caf\u00e9 \u2013 fish", std::string(70, 'a'), kTitleFits, kFits},
+        {"", std::string(161, 'a'), " REPORT: Warning, The title is empty", kLong},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        AnalysisRun run;
+        run.wizard.fields.Titlebox = c.title;
+        run.wizard.fields.edit1 = c.description;
+        const std::vector<std::string> report = run.Run();
+        auto at = std::find(report.begin(), report.end(), c.titleRow);
+        ASSERT_NE(at, report.end());
+        EXPECT_EQ(at[1],
+                  " You are using: " + std::to_string(SearchResultWidth::Characters(c.title)) +
+                      " Characters, " + std::to_string(SearchResultWidth::TitlePixels(c.title)) +
+                      " Pixels");
+        at = std::find(report.begin(), report.end(), c.descriptionRow);
+        ASSERT_NE(at, report.end());
+        EXPECT_EQ(at[1], " You are using: " + std::to_string(c.description.size()) +
+                             " Characters, " +
+                             std::to_string(SearchResultWidth::DescriptionPixels(c.description)) +
+                             " Pixels");
+    }
+}
+
+TEST(MetaTagAnalysis, TodaysTagsThatAreStillEmpty) {
+    AnalysisRun run;
+    WizardFields& f = run.wizard.fields;
+    for (const WizardField* field : FieldTable::Modern()) {
+        f.*field->text = "x";
+    }
+    f.canonical.clear();
+    f.ogTitle.clear();
+    f.Titlebox = "T";
+    f.ogTitleSameAsTitle = true;  // follows the title: not missing
+    f.twitterCard.clear();
+    f.grid1[0] = {"twitter:card", "summary"};  // the grid row fills it
+    f.twitterImage.clear();
+    std::vector<std::string> report = run.Run();
+    const std::vector<std::string> tail(report.end() - 2, report.end());
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{" WARNING! Missing tag: <link rel=\"canonical\">",
+                                        " WARNING! Missing tag: <meta name=\"twitter:image\">"}));
+    // The analysis changes no field.
+    EXPECT_EQ(f.ogTitle, "");
+    EXPECT_EQ(f.twitterCard, "");
+
+    f.canonical = "c";
+    f.twitterImage = "i";
+    report = run.Run();
+    EXPECT_EQ(report.back(), " INFO: Today's Head Tags Are All Present!");
+    // The specified rows stay as they were, the fourth check follows them.
+    const auto info = std::find(report.begin(), report.end(), "[Information]");
+    ASSERT_NE(info, report.end());
+    EXPECT_EQ(info[4], kTodaysTagsHeading[0]);
+    EXPECT_EQ(info[6], kTodaysTagsHeading[2]);
+    EXPECT_EQ(info[7], kTodaysTagsHeading[3]);
 }

@@ -298,6 +298,11 @@ TEST(ModernTags, AnalyseTakesTheFieldOptions) {
     CliResult result = RunCli({"--home", dir.Path().string(), "analyse", file, "--og-image",
                                "i.png", "--twitter-card", ""});
     EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("\n WARNING! Missing tag: <meta charset>\n"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("\n WARNING! Missing tag: <meta name=\"twitter:card\">\n"),
+              std::string::npos);
+    EXPECT_EQ(result.out.find("og:image"), std::string::npos);
 }
 
 }  // namespace
