@@ -280,14 +280,27 @@ void HeadRewrite::WriteModernTags() {
             added += (added.empty() ? "" : "\r\n") + ModernHeadTags::Line(*field, value);
         }
     }
-    std::sort(removed.begin(), removed.end());
-    for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
-        const std::string rest = WithTag(buffer.GetLine(*it), "");
-        if (AsciiText::Trim(rest).empty()) {
-            buffer.DeleteLine(*it);
-        } else {
-            buffer.PutLine(*it, rest);
+    if (!removed.empty()) {
+        // In one pass, however many tags go.
+        std::sort(removed.begin(), removed.end());
+        std::string text;
+        text.reserve(buffer.WholeText().size());
+        auto next = removed.begin();
+        for (long i = 0; i < buffer.LineCount(); ++i) {
+            std::string_view line = buffer.GetLine(i);
+            std::string rest;
+            if (next != removed.end() && *next == i) {
+                ++next;
+                rest = WithTag(line, "");
+                if (AsciiText::Trim(rest).empty()) {
+                    continue;
+                }
+                line = rest;
+            }
+            text.append(line);
+            text += "\r\n";
         }
+        buffer.SetText(text);
     }
     if (!added.empty()) {
         buffer.InsertLine(buffer.IndexOfLine("</HEAD>"), added);
