@@ -8,6 +8,7 @@
 #include "base/EHostFailure.h"
 #include "base/ENoFile.h"
 #include "base/FieldTable.h"
+#include "base/LinkedFields.h"
 #include "base/MultipleSelection.h"
 #include "base/Wizard.h"
 #include "head/EInvalidHTMLFile.h"
@@ -257,7 +258,9 @@ void HeadRewrite::WriteModernTags() {
     // Several pages share the fields when more than one is selected: there a field left empty
     // says nothing of a page's own tag.
     const bool removes = !MultipleSelection::MarksExactly(wizard_.activeDocument);
-    const WizardFields& fields = wizard_.fields;
+    // The values as the tag lines show them, whatever changed in the fields since.
+    WizardFields fields = wizard_.fields;
+    LinkedFields::Settle(fields);
     std::vector<long> removed;
     std::string charsetLine;
     std::string added;

@@ -26,7 +26,8 @@ class HeadRewrite {
     // (the same first attribute other than content, with the same value, letter case ignored),
     // or inserts the line in front of </HEAD>.
     void WriteMetaTags();
-    // Puts the tags of today's pages in place (ModernHeadTags): the page's first tag of a kind
+    // Puts the tags of today's pages in place (ModernHeadTags), with the fields' values as
+    // LinkedFields::Settle makes them: the page's first tag of a kind
     // takes the field's value where it stands (left as written when it already says the same),
     // a kind the page lacks is added, the character set just after the title line, the others in
     // front of </HEAD> after the lines that WriteMetaTags added; a field left empty takes the
