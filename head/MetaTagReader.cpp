@@ -117,8 +117,9 @@ void MetaTagReader::ReadModernTags() {
         (fields.*field->text).clear();
     }
     const LineBuffer& buffer = wizard_.htmlrichedit;
+    const long headLine = buffer.IndexOfLine("<HEAD>");
     const long endLine = buffer.IndexOfLine("</HEAD>");
-    for (long i = buffer.IndexOfLine("<HEAD>") + 1; i >= 1 && i < endLine; ++i) {
+    for (long i = headLine + 1; headLine != LineBuffer::npos && i < endLine; ++i) {
         ModernHeadTags::Found tag = ModernHeadTags::Of(buffer.GetLine(i));
         if (tag.field != nullptr && !found[tag.field->modern]) {
             found[tag.field->modern] = true;
