@@ -1,5 +1,6 @@
 #include "head/ModernHeadTags.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/AsciiText.h"
@@ -54,7 +55,9 @@ std::string CharsetParameter(std::string_view contentType) {
     return {};
 }
 
-bool ListsWord(std::string_view list, std::string_view word) {
+// The words of a blank-separated list.
+std::vector<std::string_view> Words(std::string_view list) {
+    std::vector<std::string_view> words;
     std::size_t p = 0;
     while (p < list.size()) {
         while (p < list.size() && IsBlank(list[p])) {
@@ -64,12 +67,25 @@ bool ListsWord(std::string_view list, std::string_view word) {
         while (end < list.size() && !IsBlank(list[end])) {
             ++end;
         }
-        if (end > p && AsciiText::Lower(list.substr(p, end - p)) == word) {
-            return true;
+        if (end > p) {
+            words.push_back(list.substr(p, end - p));
         }
         p = end;
     }
-    return false;
+    return words;
+}
+
+bool IsCanonical(std::string_view word) {
+    return AsciiText::Lower(word) == "canonical";
+}
+
+bool ListsCanonical(std::string_view list) {
+    const std::vector<std::string_view> words = Words(list);
+    return std::any_of(words.begin(), words.end(), IsCanonical);
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + CharacterReference::EscapeAttribute(CharacterReference::OneLine(text)) + "\"";
 }
 
 ModernHeadTags::Found Trimmed(const WizardField& field, std::string_view value) {
@@ -115,7 +131,7 @@ ModernHeadTags::Found ModernHeadTags::Of(std::string_view tag) {
     if (HeadMarkup::TagAt(tag, 0, "link")) {
         const Attributes attributes = HeadMarkup::Attributes(tag);
         const std::string* rel = Value(attributes, "rel");
-        if (rel != nullptr && ListsWord(*rel, "canonical")) {
+        if (rel != nullptr && ListsCanonical(*rel)) {
             const std::string* href = Value(attributes, "href");
             return Trimmed(FieldTable::Of(&WizardFields::canonical),
                            href == nullptr ? std::string_view() : *href);
@@ -124,10 +140,31 @@ ModernHeadTags::Found ModernHeadTags::Of(std::string_view tag) {
     return {};
 }
 
+std::string ModernHeadTags::Remainder(std::string_view tag) {
+    tag = AsciiText::Trim(tag);
+    if (!HeadMarkup::TagAt(tag, 0, "link")) {
+        return {};
+    }
+    std::string remainder = "<link";
+    bool more = false;
+    for (const HeadMarkup::Attribute& attribute : HeadMarkup::Attributes(tag)) {
+        std::string value = attribute.value;
+        if (attribute.name == "rel") {
+            value.clear();
+            for (std::string_view word : Words(attribute.value)) {
+                if (!IsCanonical(word)) {
+                    value += (value.empty() ? "" : " ") + std::string(word);
+                    more = true;
+                }
+            }
+        }
+        remainder += " " + attribute.name + "=" + Quoted(value);
+    }
+    return more ? remainder + ">" : std::string();
+}
+
 std::string ModernHeadTags::Line(const WizardField& field, const std::string& value) {
-    auto attribute = [](std::string_view text) {
-        return "\"" + CharacterReference::EscapeAttribute(CharacterReference::OneLine(text)) + "\"";
-    };
+    const auto attribute = Quoted;
     const std::string name = attribute(field.metaName);
     switch (field.tag) {
         case WizardField::Tag::Charset:

@@ -20,6 +20,10 @@ class ModernHeadTags {
     };
     // The tag that begins the text (a head line).
     static Found Of(std::string_view tag);
+    // What stays of the tag (a head line) when its field's part is taken out: nothing, but for a
+    // link whose rel lists other words too ("canonical alternate"), which stays without
+    // "canonical", its attributes written anew (double-quoted, escaped).
+    static std::string Remainder(std::string_view tag);
     // The tag that carries the value, escaped and on one line.
     static std::string Line(const WizardField& field, const std::string& value);
 };

@@ -272,10 +272,18 @@ void HeadRewrite::WriteModernTags() {
                 removed.insert(removed.end(), lines.begin(), lines.end());
             }
         } else if (!lines.empty()) {
-            // A tag that already says the same is left as the page writes it.
+            // A tag that already says the same is left as the page writes it; a link that is
+            // more than the canonical one keeps its other part, and the new link is added.
             if (valueOf[field->modern] != value) {
-                buffer.PutLine(lines.front(), WithTag(buffer.GetLine(lines.front()),
-                                                      ModernHeadTags::Line(*field, value)));
+                const std::string_view line = buffer.GetLine(lines.front());
+                const std::string remainder = ModernHeadTags::Remainder(line);
+                if (remainder.empty()) {
+                    buffer.PutLine(lines.front(),
+                                   WithTag(line, ModernHeadTags::Line(*field, value)));
+                } else {
+                    buffer.PutLine(lines.front(), WithTag(line, remainder));
+                    added += (added.empty() ? "" : "\r\n") + ModernHeadTags::Line(*field, value);
+                }
             }
         } else if (field->tag == WizardField::Tag::Charset) {
             charsetLine = ModernHeadTags::Line(*field, value);
@@ -294,7 +302,7 @@ void HeadRewrite::WriteModernTags() {
             std::string rest;
             if (next != removed.end() && *next == i) {
                 ++next;
-                rest = WithTag(line, "");
+                rest = WithTag(line, ModernHeadTags::Remainder(line));
                 if (AsciiText::Trim(rest).empty()) {
                     continue;
                 }

@@ -134,11 +134,20 @@ TEST(ModernTags, UpdateWritesEachTagOnceWhereItBelongs) {
              "<link rel=\"canonical\" href=\"http://a/\">\n"},
         {"each form replaced where it stands",
          "<meta name=\"og:title\" content=\"a\">\n<meta property=\"twitter:card\" content=\"b\">\n"
-         "<meta name=\"viewport\" content=\"c\">\n<link REL=\"Canonical  Alternate\" href=\"d\">\n",
+         "<meta name=\"viewport\" content=\"c\">\n<link REL=\"Canonical\" href=\"d\">\n",
          {"--og-title", "A", "--twitter-card", "B", "--viewport", "C", "--canonical", "D"},
          "<meta property=\"og:title\" content=\"A\">\n<meta name=\"twitter:card\" content=\"B\">\n"
          "<meta name=\"viewport\" content=\"C\">\n" +
              rt + "<link rel=\"canonical\" href=\"D\">\n"},
+        {"a link that is more than the canonical one keeps the rest",
+         "<link REL=\"Canonical  Alternate\" href=\"d\" hreflang=en>\n",
+         {"--canonical", "D"},
+         rt + "<link rel=\"Alternate\" href=\"d\" hreflang=\"en\">\n"
+              "<link rel=\"canonical\" href=\"D\">\n"},
+        {"and so when the canonical link is taken out",
+         "<link rel=\"alternate canonical\" href=\"d\">\n<link rel=\"canonical\" href=\"d\">\n",
+         {"--canonical", ""},
+         rt + "<link rel=\"alternate\" href=\"d\">\n"},
         {"an empty field takes the page's tags of its kind out",
          "<meta charset=\"utf-8\">\n<meta name=\"viewport\" content=\"c\">\n"
          "<meta property=\"og:image\" content=\"1.png\">\n"

@@ -67,6 +67,14 @@ TEST(ModernHeadTags, LinesAreEscapedOnOneLine) {
     }
 }
 
+TEST(ModernHeadTags, ALinkThatIsMoreKeepsItsOtherPart) {
+    EXPECT_EQ(ModernHeadTags::Remainder("<link rel=\"canonical\" href=\"/a\">"), "");
+    EXPECT_EQ(ModernHeadTags::Remainder("<meta name=\"viewport\" content=\"v\">"), "");
+    EXPECT_EQ(ModernHeadTags::Remainder(" <LINK Rel='CANONICAL alternate\tx' HREF=/a&amp;b "
+                                        "title=\"&quot;q&quot;\" hidden>"),
+              "<link rel=\"alternate x\" href=\"/a&amp;b\" title=\"&quot;q&quot;\" hidden=\"\">");
+}
+
 // The full read fills the fields afresh from live tags and ticks the "same as" boxes.
 TEST(ModernHeadTags, TheFullReadFillsTheFieldsAndTicks) {
     test::HeadHarness h;
