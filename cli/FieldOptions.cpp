@@ -135,9 +135,14 @@ void FieldOptions::ApplyAfterRead(Wizard& wizard) const {
                 fields.*setting.checked = setting.ticks;
                 break;
             case Setting::Kind::Custom:
-                // A typed value wins over the document's.
+                // A typed value wins over the document's; typed into a row that names a tag of
+                // today's pages, it is that field's (and no longer the same as the title).
                 if (!setting.value.empty() && setting.row < fields.grid1.size()) {
-                    fields.grid1[setting.row].value = setting.value;
+                    CustomRow& row = fields.grid1[setting.row];
+                    row.value = setting.value;
+                    if (const WizardField* field = LinkedFields::OfRow(row)) {
+                        LinkedFields::Type(fields, *field, setting.value);
+                    }
                 }
                 break;
             case Setting::Kind::Schema:

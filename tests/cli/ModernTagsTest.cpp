@@ -194,6 +194,11 @@ TEST(ModernTags, UpdateWritesEachTagOnceWhereItBelongs) {
          {"--custom", "viewport=new", "--custom", "twitter:card=summary"},
          "<meta name=\"viewport\" content=\"new\">\n" + rt +
              "<meta name=\"twitter:card\" content=\"summary\">\n"},
+        {"a value typed into such a row is no longer the same as the title",
+         "<meta property=\"og:title\" content=\"T\">\n",
+         {"--custom", "og:title=Mine", "--title", "New"},
+         "<meta property=\"og:title\" content=\"Mine\">\n" + rt,
+         "New"},
         {"a grid row of the page's value leaves the field's option alone",
          "<meta name=\"viewport\" content=\"old\">\n",
          {"--custom", "viewport=", "--viewport", "typed"},
