@@ -164,17 +164,16 @@ std::string ModernHeadTags::Remainder(std::string_view tag) {
 }
 
 std::string ModernHeadTags::Line(const WizardField& field, const std::string& value) {
-    const auto attribute = Quoted;
-    const std::string name = attribute(field.metaName);
+    const std::string name = Quoted(field.metaName);
     switch (field.tag) {
         case WizardField::Tag::Charset:
-            return "<meta charset=" + attribute(value) + ">";
+            return "<meta charset=" + Quoted(value) + ">";
         case WizardField::Tag::Link:
-            return "<link rel=" + name + " href=" + attribute(value) + ">";
+            return "<link rel=" + name + " href=" + Quoted(value) + ">";
         case WizardField::Tag::Property:
-            return "<meta property=" + name + " content=" + attribute(value) + ">";
+            return "<meta property=" + name + " content=" + Quoted(value) + ">";
         default:
-            return "<meta name=" + name + " content=" + attribute(value) + ">";
+            return "<meta name=" + name + " content=" + Quoted(value) + ">";
     }
 }
 
