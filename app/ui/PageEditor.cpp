@@ -66,8 +66,9 @@ void PageEditor::SetPageText(std::string_view text) {
     SendScintilla(SCI_CLEARALL);
     // With its length, so that NUL bytes are text like any other.
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
+    // The caret stays at the start, where the emptied text left it: moving it would lay out its
+    // line before the text is coloured, and then once more.
     SendScintilla(SCI_EMPTYUNDOBUFFER);
-    SendScintilla(SCI_GOTOPOS, 0L);
     setReadOnly(readOnly);
     setModified(false);
 }
@@ -109,6 +110,8 @@ void PageEditor::RestoreView(const View& view) {
     const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
     const long lineEnd = SendScintilla(SCI_GETLINEENDPOSITION, line);
     const long caret = std::min(lineStart + view.caretColumn, lineEnd);
+    // Coloured first: a line is laid out for the caret, and again once its colours change.
+    SendScintilla(SCI_COLOURISE, 0UL, lineEnd);
     // A column in the middle of a character goes to the character's start.
     SendScintilla(SCI_GOTOPOS, SendScintilla(SCI_POSITIONBEFORE, caret + 1) == caret
                                    ? caret
@@ -120,11 +123,19 @@ void PageEditor::RestoreView(const View& view) {
 void PageEditor::GoToLine(long line) {
     const long lastLine = std::max(1L, static_cast<long>(lines()));
     const long index = std::clamp(line, 1L, lastLine) - 1;
-    SendScintilla(SCI_ENSUREVISIBLEENFORCEPOLICY, index);
     SendScintilla(SCI_GOTOLINE, index);
-    // The line in the middle of the window, not at its edge.
+    ShowLineInTheMiddle(index);
+}
+
+void PageEditor::ShowLineInTheMiddle(long index) {
+    // Lines in a folded element are opened first.
+    SendScintilla(SCI_ENSUREVISIBLE, index);
     const long shown = SendScintilla(SCI_LINESONSCREEN);
-    SendScintilla(SCI_SETFIRSTVISIBLELINE, std::max(0L, index - shown / 2));
+    const long first = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    const long visible = SendScintilla(SCI_VISIBLEFROMDOCLINE, index);
+    if (visible < first || visible >= first + shown) {
+        SendScintilla(SCI_SETFIRSTVISIBLELINE, std::max(0L, visible - shown / 2));
+    }
 }
 
 long PageEditor::CaretLine() const {
@@ -132,7 +143,7 @@ long PageEditor::CaretLine() const {
 }
 
 void PageEditor::SelectRange(long start, long end) {
-    SendScintilla(SCI_ENSUREVISIBLEENFORCEPOLICY, SendScintilla(SCI_LINEFROMPOSITION, start));
+    ShowLineInTheMiddle(SendScintilla(SCI_LINEFROMPOSITION, start));
     SendScintilla(SCI_SETSEL, start, end);
     SendScintilla(SCI_SCROLLCARET);
 }

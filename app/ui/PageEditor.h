@@ -46,6 +46,8 @@ class PageEditor : public QsciScintilla {
     long SelectionEnd() const;
 
   private:
+    // Scrolls a line (counted from 0) to the middle of the window unless it is in view.
+    void ShowLineInTheMiddle(long index);
     void MarkMatchingTags();
     void UpdateLineNumberWidth();
     std::string_view Range(long start, long end) const;

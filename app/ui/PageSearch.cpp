@@ -28,7 +28,8 @@ bool PageSearch::SearchRange(const Options& options, Range& range, QString& mess
     }
 }
 
-bool PageSearch::Prepare(const QString& pattern, const Options& options, QString& message) {
+bool PageSearch::Prepare(const QString& pattern, const Options& options, Range& range,
+                         QString& message) {
     if (pattern.isEmpty()) {
         message = QStringLiteral("Type the text to find.");
         return false;
@@ -52,7 +53,7 @@ bool PageSearch::Prepare(const QString& pattern, const Options& options, QString
         flags_ |= QsciScintillaBase::SCFIND_WHOLEWORD;
     }
     pattern_ = searched.toUtf8();
-    return true;
+    return SearchRange(options, range, message);
 }
 
 long PageSearch::Search(long from, long to) const {
@@ -82,8 +83,7 @@ QString PageSearch::NotFound(const QString& pattern, const Options& options) con
 PageSearch::Result PageSearch::Find(const QString& pattern, const Options& options, bool forward) {
     Result result;
     Range range;
-    if (!Prepare(pattern, options, result.message) ||
-        !SearchRange(options, range, result.message)) {
+    if (!Prepare(pattern, options, range, result.message)) {
         return result;
     }
     const long selectionStart = editor_.SelectionStart();
@@ -122,8 +122,7 @@ PageSearch::Result PageSearch::Replace(const QString& pattern, const QString& re
                                        const Options& options) {
     Result result;
     Range range;
-    if (!Prepare(pattern, options, result.message) ||
-        !SearchRange(options, range, result.message)) {
+    if (!Prepare(pattern, options, range, result.message)) {
         return result;
     }
     const long start = editor_.SelectionStart();
@@ -140,8 +139,7 @@ PageSearch::Result PageSearch::ReplaceAll(const QString& pattern, const QString&
                                           const Options& options) {
     Result result;
     Range range;
-    if (!Prepare(pattern, options, result.message) ||
-        !SearchRange(options, range, result.message)) {
+    if (!Prepare(pattern, options, range, result.message)) {
         return result;
     }
     long count = 0;

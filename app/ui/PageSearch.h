@@ -40,8 +40,8 @@ class PageSearch {
     };
     // The range searched, or a message why there is none.
     bool SearchRange(const Options& options, Range& range, QString& message) const;
-    // Checks the pattern; the message says what is wrong with it.
-    bool Prepare(const QString& pattern, const Options& options, QString& message);
+    // Checks the pattern and finds the range to search; the message says what is wrong.
+    bool Prepare(const QString& pattern, const Options& options, Range& range, QString& message);
     // The first match in [from, to) (backwards when from > to); -1 when there is none.
     long Search(long from, long to) const;
     long ReplaceTarget(const QString& replacement) const;
