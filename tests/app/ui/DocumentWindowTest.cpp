@@ -481,9 +481,10 @@ class DocumentWindowTest : public QObject {
         DocumentWindow window(path_.toStdString(), messages);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.findChild<QAction*>(QStringLiteral("Replace"))->trigger();
+        QTest::keyClick(window.editor(), Qt::Key_H, Qt::ControlModifier);
         auto* bar = window.findBar();
         QVERIFY(bar->isVisible());
+        QVERIFY(bar->findChild<QLineEdit*>(QStringLiteral("replaceText"))->isVisible());
         bar->findChild<QLineEdit*>(QStringLiteral("findText"))->setText(pattern);
         bar->findChild<QLineEdit*>(QStringLiteral("replaceText"))->setText(replacement);
         bar->findChild<QCheckBox*>(QStringLiteral("matchCase"))->setChecked(options.contains('c'));
