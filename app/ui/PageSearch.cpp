@@ -16,16 +16,22 @@ bool PageSearch::SearchRange(const Options& options, Range& range, QString& mess
         return true;
     }
     const std::string_view text = editor_.PageText();
+    std::size_t end;
     try {
-        const std::size_t end = HeadSection::Length(text, std::string());
-        const std::size_t start = HeadMarkup::FindTag(text, "head", 0, end);
-        range = {start == HeadMarkup::npos ? 0L : static_cast<long>(start), static_cast<long>(end)};
-        return true;
+        // The head as the update finds it.
+        end = HeadSection::Length(text, std::string());
     } catch (const EInvalidHTMLFile&) {
-        message = QStringLiteral(
-            "This page has no head to search in: no </head> tag before the start of its body.");
-        return false;
+        // A page without a body still has the head up to its </head> tag.
+        const std::size_t close = HeadMarkup::FindTag(text, "/head");
+        end = close == HeadMarkup::npos ? close : HeadMarkup::TagEnd(text, close);
+        if (end == HeadMarkup::npos) {
+            message = QStringLiteral("This page has no head to search in: it has no </head> tag.");
+            return false;
+        }
     }
+    const std::size_t start = HeadMarkup::FindTag(text, "head", 0, end);
+    range = {start == HeadMarkup::npos ? 0L : static_cast<long>(start), static_cast<long>(end)};
+    return true;
 }
 
 bool PageSearch::Prepare(const QString& pattern, const Options& options, Range& range,

@@ -543,10 +543,14 @@ class DocumentWindowTest : public QObject {
             QStringLiteral(
                 "<html><head><title>Tee</title></head>\n<body>Tea, tea and tea</body></html>\n"));
 
-        // A page without a head says so.
+        // A page without a body has its head all the same; a page without a head says so.
+        window.editor()->SetPageText("<p>tea</p><head><title>tea</title></head>\n");
+        bar->FindNext();
+        QCOMPARE(window.editor()->SelectionStart(), 23L);
         window.editor()->SetPageText("<p>tea</p>\n");
         bar->FindNext();
-        QVERIFY(bar->Message().startsWith(QStringLiteral("This page has no head")));
+        QCOMPARE(bar->Message(),
+                 QStringLiteral("This page has no head to search in: it has no </head> tag."));
 
         // Escape closes the bar and gives the editor the focus back.
         findText->setFocus();
