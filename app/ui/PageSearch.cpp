@@ -126,14 +126,13 @@ PageSearch::Result PageSearch::Find(const QString& pattern, const Options& optio
 
 PageSearch::Result PageSearch::Replace(const QString& pattern, const QString& replacement,
                                        const Options& options) {
-    Result result;
+    // What keeps the pattern from being searched for, Find says.
     Range range;
-    if (!Prepare(pattern, options, range, result.message)) {
-        return result;
-    }
+    QString message;
     const long start = editor_.SelectionStart();
     const long end = editor_.SelectionEnd();
-    if (start >= range.start && end <= range.end && Search(start, end) == start &&
+    if (Prepare(pattern, options, range, message) && start >= range.start && end <= range.end &&
+        Search(start, end) == start &&
         editor_.SendScintilla(QsciScintillaBase::SCI_GETTARGETEND) == end) {
         const long after = ReplaceTarget(replacement);
         editor_.SelectRange(after, after);
