@@ -3,7 +3,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 namespace zendal {
 
@@ -27,6 +29,23 @@ std::vector<std::string> CommandWords(const std::string& line,
     return words;
 }
 
+// Whether a command is an editor that works in a terminal only: the usual ones, and Emacs told
+// not to open a window.
+bool RunsInATerminal(const std::vector<std::string>& words) {
+    static const std::vector<std::string> kTerminalEditors = {
+        "vi",  "vim",    "nvim", "vis",   "nano", "pico", "micro", "ne", "joe",
+        "jed", "mcedit", "hx",   "helix", "kak",  "mg",   "zile",  "ed", "ex"};
+    const std::string name = std::filesystem::path(words.front()).filename().string();
+    if (std::find(kTerminalEditors.begin(), kTerminalEditors.end(), name) !=
+        kTerminalEditors.end()) {
+        return true;
+    }
+    const bool emacs = name == "emacs" || name == "emacsclient";
+    return emacs && std::any_of(words.begin() + 1, words.end(), [](const std::string& word) {
+               return word == "-nw" || word == "-t" || word == "--tty";
+           });
+}
+
 ExternalEditor::Command CommandOf(std::vector<std::string> words) {
     ExternalEditor::Command command;
     command.program = words.front();
@@ -40,13 +59,8 @@ std::vector<ExternalEditor::Command> ExternalEditor::Choices(const std::string& 
                                                              const Environment& environment,
                                                              const ProgramFinder& findProgram) {
     std::vector<Command> choices;
-    std::vector<std::string> visual = CommandWords(environment("VISUAL"), findProgram);
-    if (!visual.empty()) {
-        visual.push_back(file);
-        choices.push_back(CommandOf(visual));
-    }
-    const std::vector<std::string> editor = CommandWords(environment("EDITOR"), findProgram);
-    if (!editor.empty()) {
+    // An editor in a terminal window of its own, when there is a terminal program.
+    const auto addInTerminal = [&](const std::vector<std::string>& editor) {
         std::vector<std::string> terminal = CommandWords(environment("TERMINAL"), findProgram);
         if (terminal.empty()) {
             terminal = CommandWords("x-terminal-emulator", findProgram);
@@ -57,6 +71,18 @@ std::vector<ExternalEditor::Command> ExternalEditor::Choices(const std::string& 
             terminal.push_back(file);
             choices.push_back(CommandOf(terminal));
         }
+    };
+    std::vector<std::string> visual = CommandWords(environment("VISUAL"), findProgram);
+    if (!visual.empty() && RunsInATerminal(visual)) {
+        // Started without one it would have no screen to show itself on.
+        addInTerminal(visual);
+    } else if (!visual.empty()) {
+        visual.push_back(file);
+        choices.push_back(CommandOf(visual));
+    }
+    const std::vector<std::string> editor = CommandWords(environment("EDITOR"), findProgram);
+    if (!editor.empty()) {
+        addInTerminal(editor);
     }
     const std::string opener = findProgram("xdg-open");
     if (!opener.empty()) {

@@ -8,7 +8,8 @@ namespace zendal {
 
 // The user's own editor for a page, as File > Open in Editor starts it: $VISUAL; else $EDITOR
 // in a terminal window ($TERMINAL, else x-terminal-emulator, started with -e); else xdg-open,
-// which opens the page in the program the desktop has for it. A variable may hold a program
+// which opens the page in the program the desktop has for it. A $VISUAL that works only in a
+// terminal (vim, nano, emacs -nw, ...) gets a terminal window too. A variable may hold a program
 // with its options ("code --wait"), split as a shell would split words but never run by one:
 // the page's name is one argument of its own, whatever characters it holds.
 class ExternalEditor {

@@ -675,6 +675,9 @@ class DocumentWindowTest : public QObject {
                                         "kitty", "xdg-open", "code"};
         QTest::newRow("VISUAL") << QStringList{"VISUAL=gvim -f", "EDITOR=vim"} << everything
                                 << QStringList{"/usr/bin/gvim", "-f", file} << 3;
+        QTest::newRow("VISUAL that needs a terminal")
+            << QStringList{"VISUAL=vim", "EDITOR=nano"} << everything
+            << QStringList{"/usr/bin/x-terminal-emulator", "-e", "/usr/bin/vim", file} << 3;
         QTest::newRow("VISUAL with a quoted word")
             << QStringList{"VISUAL=code --wait \"--user-data-dir=/tmp/a b\""} << everything
             << QStringList{"/usr/bin/code", "--wait", "--user-data-dir=/tmp/a b", file} << 2;
