@@ -75,6 +75,11 @@ std::optional<TagPair> TagPair::Around(std::string_view text, std::size_t caret)
     if (text.empty()) {
         return std::nullopt;
     }
+    caret = std::min(caret, text.size());
+    // Just after a tag's ">" is in the tag, unless another tag starts there.
+    if (caret > 0 && text[caret - 1] == '>' && (caret == text.size() || text[caret] != '<')) {
+        --caret;
+    }
     caret = std::min(caret, text.size() - 1);
     // The caret's tag: the last "<" at or before it, with no ">" between them.
     const std::size_t lowest = caret > kLongestTag ? caret - kLongestTag : 0;

@@ -17,7 +17,8 @@ struct TagPair {
     std::size_t closeStart = 0;
     std::size_t closeLength = 0;
 
-    // The pair of the tag that holds position caret of text, from its "<" to its ">".
+    // The pair of the tag that holds position caret of text, from its "<" to just after its
+    // ">".
     static std::optional<TagPair> Around(std::string_view text, std::size_t caret);
 };
 

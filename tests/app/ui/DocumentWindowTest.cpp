@@ -754,7 +754,9 @@ class DocumentWindowTest : public QObject {
         QTest::newRow("inner start tag") << nested << 6 << QList<int>{5, 11};
         QTest::newRow("outer end tag") << nested << 34 << QList<int>{0, 32};
         QTest::newRow("inner end tag") << nested << 13 << QList<int>{5, 11};
-        QTest::newRow("between tags") << nested << 10 << QList<int>{};
+        QTest::newRow("just after a start tag") << nested << 10 << QList<int>{5, 11};
+        QTest::newRow("just after the last end tag") << nested << 38 << QList<int>{0, 32};
+        QTest::newRow("between tags") << QStringLiteral("<p>ab</p>") << 4 << QList<int>{};
         QTest::newRow("void element") << QStringLiteral("<p><br></p>") << 4 << QList<int>{};
         QTest::newRow("letter case") << QStringLiteral("<P>x</p>") << 1 << QList<int>{0, 4};
         QTest::newRow("script content skipped")
