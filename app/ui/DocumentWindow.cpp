@@ -1,19 +1,22 @@
 #include "app/ui/DocumentWindow.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QFontDatabase>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <climits>
 
 #include "app/DesktopEntry.h"
+#include "app/ExternalEditor.h"
+#include "app/ui/FindBar.h"
+#include "app/ui/PageEditor.h"
+#include "app/ui/WindowPlacement.h"
 #include "base/DocumentCodec.h"
 #include "base/EFileChanged.h"
 #include "base/EHostFailure.h"
@@ -45,7 +48,8 @@ DocumentWindow::DocumentWindow(const std::string& path, MessagePort& messages, Q
       // Without a document the file host stands on the working folder, which it cannot load.
       file_(path.empty() ? std::string(".") : path),
       messages_(messages),
-      editor_(new QPlainTextEdit(this)),
+      editor_(new PageEditor),
+      findBar_(new FindBar(*editor_, nullptr)),
       hasDocument_(!path.empty()),
       watcher_(new QFileSystemWatcher(this)),
       diskCheck_(new QTimer(this)) {
@@ -60,12 +64,23 @@ DocumentWindow::DocumentWindow(const std::string& path, MessagePort& messages, Q
                          : QFileDialog::getOpenFileName(this, QStringLiteral("Open Page"),
                                                         QString(), filter);
     };
-    editor_->setObjectName(QStringLiteral("editor"));
-    editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    editor_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    setCentralWidget(editor_);
-    connect(editor_->document(), &QTextDocument::modificationChanged, this,
-            &DocumentWindow::UpdateTitle);
+    askForLine = [this](long lastLine, long caretLine) -> std::optional<long> {
+        bool ok = false;
+        const int line = QInputDialog::getInt(
+            this, QStringLiteral("Go to Line"), QStringLiteral("Line (1 to %1):").arg(lastLine),
+            static_cast<int>(caretLine), 1, static_cast<int>(std::min<long>(lastLine, INT_MAX)), 1,
+            &ok);
+        return ok ? std::optional<long>(line) : std::nullopt;
+    };
+    startEditor = [](const std::string& file) { return ExternalEditor::Open(file); };
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(editor_, 1);
+    layout->addWidget(findBar_);
+    setCentralWidget(central);
+    connect(editor_, &PageEditor::modificationChanged, this, &DocumentWindow::UpdateTitle);
     // A file replaced by a rename is seen through its folder: the watch on the old file ends.
     // The file is looked at once the burst of changes that a write makes is over.
     diskCheck_->setSingleShot(true);
@@ -76,6 +91,19 @@ DocumentWindow::DocumentWindow(const std::string& path, MessagePort& messages, Q
     connect(watcher_, &QFileSystemWatcher::directoryChanged, diskCheck_,
             static_cast<void (QTimer::*)()>(&QTimer::start));
 
+    BuildFileMenu();
+    BuildSearchMenu();
+    resize(720, 560);
+    ShowFile();
+    RememberPage();
+    // A file that is missing is reported by the wizard when it reads the document; a refused
+    // one gets its own message, which names its size.
+    if (hasDocument_ && file_.TooLarge()) {
+        messages_.Error(file_.LoadFailure());
+    }
+}
+
+void DocumentWindow::BuildFileMenu() {
     QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     fileMenu->setObjectName(QStringLiteral("FileMenu"));
     QAction* open = fileMenu->addAction(QStringLiteral("&Open..."), this, [this] {
@@ -86,6 +114,8 @@ DocumentWindow::DocumentWindow(const std::string& path, MessagePort& messages, Q
     });
     open->setObjectName(QStringLiteral("Open"));
     open->setShortcut(QKeySequence::Open);
+    recentMenu_ = fileMenu->addMenu(QStringLiteral("Open &Recent"));
+    recentMenu_->setObjectName(QStringLiteral("RecentMenu"));
     saveAction_ = fileMenu->addAction(QStringLiteral("&Save"), this, [this] { Save(); });
     saveAction_->setObjectName(QStringLiteral("Save"));
     saveAction_->setShortcut(QKeySequence::Save);
@@ -97,37 +127,120 @@ DocumentWindow::DocumentWindow(const std::string& path, MessagePort& messages, Q
     });
     saveAsAction_->setObjectName(QStringLiteral("SaveAs"));
     saveAsAction_->setShortcut(QKeySequence::SaveAs);
-    reloadAction_ = fileMenu->addAction(QStringLiteral("&Reload"), this, [this] { Reload(); });
+    reloadAction_ = fileMenu->addAction(QStringLiteral("Re&load"), this, [this] { Reload(); });
     reloadAction_->setObjectName(QStringLiteral("Reload"));
     reloadAction_->setShortcut(QKeySequence::Refresh);
+    openInEditorAction_ =
+        fileMenu->addAction(QStringLiteral("Open in &Editor"), this, [this] { OpenInEditor(); });
+    openInEditorAction_->setObjectName(QStringLiteral("OpenInEditor"));
     fileMenu->addSeparator();
     QAction* close =
         fileMenu->addAction(QStringLiteral("&Close"), this, [this] { CloseDocument(); });
     close->setObjectName(QStringLiteral("Close"));
     close->setShortcut(QKeySequence::Close);
-    resize(720, 560);
-    ShowFile();
-    // A file that is missing is reported by the wizard when it reads the document; a refused
-    // one gets its own message, which names its size.
-    if (hasDocument_ && file_.TooLarge()) {
-        messages_.Error(file_.LoadFailure());
+    FillRecentMenu();
+}
+
+void DocumentWindow::BuildSearchMenu() {
+    QMenu* searchMenu = menuBar()->addMenu(QStringLiteral("&Search"));
+    searchMenu->setObjectName(QStringLiteral("SearchMenu"));
+    struct Item {
+        const char* text;
+        const char* name;
+        QKeySequence key;
+        std::function<void()> run;
+    };
+    const Item items[] = {
+        {"&Find...", "Find", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { findBar_->Open(false); }},
+        {"&Replace...", "Replace", QKeySequence(Qt::CTRL | Qt::Key_H),
+         [this] { findBar_->Open(true); }},
+        {"Find &Next", "FindNext", QKeySequence(Qt::Key_F3), [this] { findBar_->FindNext(); }},
+        {"Find &Previous", "FindPrevious", QKeySequence(Qt::SHIFT | Qt::Key_F3),
+         [this] { findBar_->FindPrevious(); }},
+        {"&Go to Line...", "GoToLine", QKeySequence(Qt::CTRL | Qt::Key_G),
+         [this] {
+             const std::optional<long> line = askForLine(editor_->lines(), editor_->CaretLine());
+             if (line) {
+                 GoToLine(*line);
+             }
+         }},
+    };
+    for (const Item& item : items) {
+        QAction* action = searchMenu->addAction(QString::fromLatin1(item.text), this, item.run);
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setShortcut(item.key);
     }
+}
+
+void DocumentWindow::FillRecentMenu() {
+    recentMenu_->clear();
+    int number = 0;
+    for (const std::string& path : recent_.Files()) {
+        ++number;
+        const QString name = QString::fromStdString(path);
+        QAction* action = recentMenu_->addAction(
+            QStringLiteral("&%1 %2")
+                .arg(number % 10)
+                .arg(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&"))),
+            this, [this, path] { OpenRecent(path); });
+        action->setObjectName(QStringLiteral("Recent%1").arg(number));
+    }
+    recentMenu_->setEnabled(!recent_.Files().empty());
+}
+
+void DocumentWindow::RememberPage() {
+    if (hasDocument_ && file_.Loaded()) {
+        recent_.Add(file_.FILENAME());
+        FillRecentMenu();
+    }
+}
+
+void DocumentWindow::UseSettings(SettingsStore& store) {
+    settings_ = &store;
+    recent_ = RecentFiles(&store);
+    RememberPage();
+    FillRecentMenu();
+    WindowPlacement(store, RecentFiles::kKey, "placement").Restore(*this);
+}
+
+bool DocumentWindow::OpenRecent(const std::string& path) {
+    if (!QFileInfo::exists(QString::fromStdString(path))) {
+        recent_.Remove(path);
+        FillRecentMenu();
+        messages_.Message("The file " + path +
+                          " is no longer there; it was taken off the list of recent pages.");
+        return false;
+    }
+    return Open(path);
+}
+
+bool DocumentWindow::OpenInEditor() {
+    if (!hasDocument_) {
+        return false;
+    }
+    if (startEditor(file_.FILENAME())) {
+        return true;
+    }
+    messages_.Error("No editor could be started for " + file_.FILENAME() +
+                    ". Set VISUAL or EDITOR to your editor's command, or install xdg-utils.");
+    return false;
+}
+
+void DocumentWindow::GoToLine(long line) {
+    editor_->GoToLine(line);
+    editor_->setFocus();
 }
 
 void DocumentWindow::ShowFile() {
     const bool loaded = hasDocument_ && file_.Loaded();
-    if (loaded) {
-        editor_->setPlainText(
-            QString::fromStdString(DocumentCodec::WithLineBreaks(file_.Text(), LineBreaks::LF)));
-    } else {
-        editor_->clear();
-    }
+    editor_->SetPageText(loaded ? DocumentCodec::WithLineBreaks(file_.Text(), LineBreaks::LF)
+                                : std::string());
     // Nothing to show, and nothing that could be saved over a file that exists.
     editor_->setReadOnly(!loaded);
-    editor_->document()->setModified(false);
     saveAction_->setEnabled(loaded);
     saveAsAction_->setEnabled(loaded);
     reloadAction_->setEnabled(hasDocument_);
+    openInEditorAction_->setEnabled(hasDocument_);
     UpdateTitle();
     reported_.reset();
     WatchFile();
@@ -169,32 +282,25 @@ void DocumentWindow::CheckFileOnDisk() {
         messages_.Message("The file " + name +
                           " was deleted or moved on disk. The window keeps its text: Save "
                           "writes it there again, Save As under another name.");
-    } else if (messages_.AskYesNo("The file " + name + " changed on disk. Reload it?" +
-                                  (IsModified()
-                                       ? " The changes not yet saved in the window would be lost."
-                                       : ""))) {
-        file_ = FileHost(name);
-        if (!file_.Loaded()) {
-            messages_.Error(file_.LoadFailure());
-        }
-        ShowFile();
+    } else if (!IsModified() ||
+               messages_.AskYesNo("The file " + name +
+                                  " changed on disk. Reload it? The changes not yet saved in "
+                                  "the window would be lost.")) {
+        // Nothing unsaved: the page follows its file, as written in another editor.
+        ReloadKeepingView();
     }
     checkingDisk_ = false;
 }
 
-void DocumentWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    LayOutFirstScreen();
-}
-
-void DocumentWindow::LayOutFirstScreen() {
-    QAbstractTextDocumentLayout* layout = editor_->document()->documentLayout();
-    const qreal height = editor_->viewport()->height();
-    qreal top = 0;
-    for (QTextBlock block = editor_->cursorForPosition(QPoint(0, 0)).block();
-         block.isValid() && top <= height; block = block.next()) {
-        top += layout->blockBoundingRect(block).height();
+void DocumentWindow::ReloadKeepingView() {
+    const PageEditor::View view = editor_->CurrentView();
+    file_ = FileHost(file_.FILENAME());
+    if (!file_.Loaded()) {
+        messages_.Error(file_.LoadFailure());
     }
+    ShowFile();
+    editor_->RestoreView(view);
+    emit documentShown();
 }
 
 bool DocumentWindow::MayDropChanges() {
@@ -216,6 +322,7 @@ bool DocumentWindow::Open(const std::string& path) {
         messages_.Error(file_.LoadFailure());
     }
     ShowFile();
+    RememberPage();
     emit documentShown();
     return true;
 }
@@ -247,6 +354,7 @@ bool DocumentWindow::SaveAs(const std::string& path) {
     }
     file_ = FileHost(path);
     ShowFile();
+    RememberPage();
     return true;
 }
 
@@ -261,7 +369,7 @@ void DocumentWindow::UpdateTitle() {
 }
 
 bool DocumentWindow::IsModified() const {
-    return editor_->document()->isModified();
+    return editor_->isModified();
 }
 
 void DocumentWindow::RequireDocument() const {
@@ -271,10 +379,7 @@ void DocumentWindow::RequireDocument() const {
 }
 
 std::string DocumentWindow::EditorText() const {
-    // The raw text keeps no-break spaces; blocks are separated by paragraph separators.
-    QString text = editor_->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return DocumentCodec::WithLineBreaks(text.toStdString(), LineBreaks::CRLF);
+    return DocumentCodec::WithLineBreaks(editor_->PageText(), LineBreaks::CRLF);
 }
 
 std::string DocumentWindow::FILENAME() {
@@ -289,24 +394,20 @@ const std::string& DocumentWindow::Text() {
     return text_;
 }
 
-QTextCursor& DocumentWindow::UpdateCursor() {
-    if (!inUpdate_) {
-        updateCursor_ = editor_->textCursor();
-    }
-    return updateCursor_;
-}
-
 void DocumentWindow::beginupdate() {
     RequireDocument();
-    updateCursor_ = editor_->textCursor();
-    updateCursor_.beginEditBlock();
-    inUpdate_ = true;
+    if (!inUpdate_) {
+        // Everything the update does is one step to undo; the caret stays on its line and the
+        // page where it was, although the update selects and replaces the whole text.
+        editor_->beginUndoAction();
+        updateView_ = editor_->CurrentView();
+        inUpdate_ = true;
+    }
 }
 
 void DocumentWindow::SelectAll() {
     RequireDocument();
-    UpdateCursor().select(QTextCursor::Document);
-    editor_->setTextCursor(updateCursor_);
+    editor_->selectAll();
 }
 
 void DocumentWindow::InsertText(std::string text, bool) {
@@ -314,15 +415,14 @@ void DocumentWindow::InsertText(std::string text, bool) {
     if (!file_.Loaded() || editor_->isReadOnly()) {
         throw EHostFailure("The document could not be read");
     }
-    UpdateCursor().insertText(
-        QString::fromStdString(DocumentCodec::WithLineBreaks(text, LineBreaks::LF)));
-    editor_->setTextCursor(updateCursor_);
+    editor_->ReplaceSelection(DocumentCodec::WithLineBreaks(text, LineBreaks::LF));
 }
 
 void DocumentWindow::endupdate() {
     RequireDocument();
     if (inUpdate_) {
-        updateCursor_.endEditBlock();
+        editor_->endUndoAction();
+        editor_->RestoreView(updateView_);
         inUpdate_ = false;
     }
 }
@@ -360,7 +460,7 @@ bool DocumentWindow::Save() {
     }
     reported_.reset();
     WatchFile();
-    editor_->document()->setModified(false);
+    editor_->setModified(false);
     return true;
 }
 
@@ -370,6 +470,9 @@ void DocumentWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     hasDocument_ = false;
+    if (settings_ != nullptr) {
+        WindowPlacement(*settings_, RecentFiles::kKey, "placement").Save(*this);
+    }
     event->accept();
     emit closed();
 }

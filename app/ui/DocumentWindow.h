@@ -1,30 +1,37 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QTextCursor>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/RecentFiles.h"
+#include "app/ui/PageEditor.h"
 #include "base/FileHost.h"
 #include "base/Host.h"
 
 class QAction;
 class QFileSystemWatcher;
-class QPlainTextEdit;
+class QMenu;
 class QTimer;
 
 namespace zendal {
 
+class FindBar;
 class MessagePort;
+class SettingsStore;
 
-// The built-in host editor: a window that shows one document file in a plain-text editor. Its
-// File menu opens, saves (Ctrl+S, in the encoding and line-break style the file was read in,
-// atomically), saves under another name, reloads and closes the document; its title carries the
-// file name and marks unsaved changes; closing or replacing unsaved work asks first. It watches
-// its file: when another program changes or deletes it, the window offers to reload it, and a
-// save never overwrites such a change without asking. Without a document (none given, or
-// closed) every member of the active document fails.
+// The built-in host editor: a window that shows one document file in an HTML source editor. Its
+// File menu opens (also one of the recent pages), saves (Ctrl+S, in the encoding and line-break
+// style the file was read in, atomically), saves under another name, reloads, opens the page in
+// the user's own editor and closes the document; its Search menu finds and replaces, in the
+// page or in its head, and goes to a line. Its title carries the file name and marks unsaved
+// changes; closing or replacing unsaved work asks first. It watches its file: when another
+// program changes it, the window reloads it (keeping the caret's line and the scrolling), and
+// asks first when it holds unsaved changes; it says so when the file is deleted; a save never
+// overwrites such a change without asking. Without a document (none given, or closed) every
+// member of the active document fails.
 class DocumentWindow : public QMainWindow, public Host {
     Q_OBJECT
 
@@ -61,7 +68,24 @@ class DocumentWindow : public QMainWindow, public Host {
     bool SaveAs(const std::string& path);
     bool HasDocument() const { return hasDocument_; }
     bool IsModified() const;
-    QPlainTextEdit* editor() const { return editor_; }
+    PageEditor* editor() const { return editor_; }
+    FindBar* findBar() const { return findBar_; }
+    // Keeps the recent pages and the window's size and place in store from now on, and gives
+    // the window those stored.
+    void UseSettings(SettingsStore& store);
+    const std::vector<std::string>& RecentPages() const { return recent_.Files(); }
+    // Opens a page of the recent list; one that is no longer there is taken off it, with a
+    // message.
+    bool OpenRecent(const std::string& path);
+    // Starts the user's editor on the page; false, after a message, when none could be started.
+    bool OpenInEditor();
+    // Puts the caret on a line, counted from 1.
+    void GoToLine(long line);
+    // Asked for a line by Go to Line (the last line and the caret's); a number box unless
+    // replaced; nothing when the user cancels.
+    std::function<std::optional<long>(long lastLine, long caretLine)> askForLine;
+    // Starts the user's editor on a file; ExternalEditor::Open unless replaced.
+    std::function<bool(const std::string& file)> startEditor;
     // Asked when unsaved work is about to be closed; a question box unless replaced.
     std::function<CloseAnswer(const QString& fileName)> askToSave;
     // Asked for a file name by Open and Save As; a file dialog unless replaced.
@@ -76,32 +100,38 @@ class DocumentWindow : public QMainWindow, public Host {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
-    // The editor lays out its lines as it paints them and learns the width of the longest one
-    // only then; the scroll bars it shows or hides after that would make it paint the whole text
-    // a second time. Laying out the lines of the first screen beforehand settles them in time.
-    void LayOutFirstScreen();
+    void BuildFileMenu();
+    void BuildSearchMenu();
+    void FillRecentMenu();
     void UpdateTitle();
     void ShowFile();
+    // Reads the file again in place of the text, which holds no unsaved changes, keeping the
+    // caret's line and the scrolling.
+    void ReloadKeepingView();
+    void RememberPage();
     bool MayDropChanges();
     // Points the watcher at the document's file and its folder.
     void WatchFile();
     void RequireDocument() const;
     std::string EditorText() const;
-    QTextCursor& UpdateCursor();
 
     FileHost file_;
     MessagePort& messages_;
-    QPlainTextEdit* editor_;
-    QTextCursor updateCursor_;
+    PageEditor* editor_;
+    FindBar* findBar_;
+    RecentFiles recent_;
+    SettingsStore* settings_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     bool inUpdate_ = false;
+    PageEditor::View updateView_;
     bool hasDocument_ = false;
     std::string text_;  // the editor's text as Text() last gave it
     QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;
     QAction* reloadAction_ = nullptr;
+    QAction* openInEditorAction_ = nullptr;
     QFileSystemWatcher* watcher_ = nullptr;
     QTimer* diskCheck_ = nullptr;
     // The state of the file on disk (none: deleted) that the user was last told about, so that

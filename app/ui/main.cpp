@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
     // Without a file the document window opens empty; File > Open and Refresh pick one up.
     DocumentWindow document(file.toStdString(), form.messagePort());
     document.move(40, 40);
+    // Its recent pages, and the size and place it had when it was last closed.
+    document.UseSettings(*settings);
 
     Wizard& wizard = form.wizard();
     wizard.programFolder = home;

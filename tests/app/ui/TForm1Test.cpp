@@ -20,6 +20,7 @@
 
 #include "app/ui/DocumentWindow.h"
 #include "app/ui/HelpWindow.h"
+#include "app/ui/PageEditor.h"
 #include "app/ui/TForm1.h"
 #include "base/FieldTable.h"
 #include "base/IniSettingsStore.h"
@@ -653,7 +654,7 @@ class TForm1Test : public QObject {
         messages_.shown.clear();
         Button(form, "Button34")->click();
         QCOMPARE(messages_.Texts().back(), std::string("Successfully Wrote Tags To 1 Files"));
-        QVERIFY(document.editor()->toPlainText().contains("bees, honey"));
+        QVERIFY(document.editor()->text().contains("bees, honey"));
         // Backups go under the backup folder's copy of the page's folder path.
         const QString backups =
             QString::fromStdString(bench.home) + "backup" + QFileInfo(pageB).absolutePath() + "/";
@@ -705,7 +706,7 @@ class TForm1Test : public QObject {
         form.FormCreate();
         form.show();
         document.show();
-        document.editor()->appendPlainText(QStringLiteral("<!-- changed -->"));
+        document.editor()->append(QStringLiteral("\n<!-- changed -->"));
         auto answer = zendal::DocumentWindow::CloseAnswer::Cancel;
         int asked = 0;
         document.askToSave = [&](const QString&) {
