@@ -22,11 +22,14 @@ h1{font-size:20px;margin:0 0 8px}h2{font-size:16px;margin:20px 0 6px}
 .counts button.active{background:#2a5db0;color:#fff;border-color:#2a5db0}
 .counts button b{margin-left:4px}
 table{border-collapse:collapse;width:100%}
-th,td{border:1px solid #ddd;padding:3px 5px;text-align:left;vertical-align:top;word-break:break-word}
+th,td{border:1px solid #ddd;padding:3px 5px;text-align:left;vertical-align:top;overflow-wrap:break-word}
+td.t{min-width:180px}td.t.wide{min-width:260px}
 th{background:#eee;cursor:pointer;position:sticky;top:0;white-space:nowrap}
 th.up::after{content:" \25B2"}th.down::after{content:" \25BC"}
 td.n{text-align:right;white-space:nowrap}
-td.problems{color:#a40000}
+td.file{white-space:nowrap}
+td.problems{color:#a40000;min-width:150px}
+td.problems span{display:inline-block;white-space:nowrap;background:#fbeaea;border-radius:3px;padding:0 4px;margin:1px 0}
 tr:nth-child(even) td{background:#fafafa}
 .group{margin:0 0 10px}.group .text{font-weight:bold}.group ul{margin:2px 0 0;padding-left:20px}
 </style>
@@ -94,36 +97,84 @@ void WriteCounts(const std::vector<PageRow>& rows, const AuditReport::Sink& sink
          "pages shown</p>\n");
 }
 
-void WriteTable(const std::vector<PageRow>& rows, const AuditReport::Sink& sink) {
+// The cell of a column of page texts, which needs room to be read.
+const char* TextClass(PageRow::Column column) {
+    switch (column) {
+        case PageRow::Title:
+        case PageRow::OgTitle:
+        case PageRow::Keywords:
+            return "<td class=\"t\">";
+        case PageRow::Description:
+        case PageRow::OgDescription:
+            return "<td class=\"t wide\">";
+        default:
+            return "<td>";
+    }
+}
+
+// The columns in the order the report shows them: the problems next to the file.
+const std::vector<PageRow::Column>& ShownColumns() {
+    static const std::vector<PageRow::Column> columns = [] {
+        std::vector<PageRow::Column> order = {PageRow::File, PageRow::ProblemCodes};
+        for (int column = PageRow::Title; column < PageRow::ProblemCodes; ++column) {
+            order.push_back(static_cast<PageRow::Column>(column));
+        }
+        return order;
+    }();
+    return columns;
+}
+
+// The folder that holds every page (with its trailing "/"), which the report names once.
+std::string CommonFolder(const std::vector<PageRow>& rows) {
+    if (rows.empty()) {
+        return {};
+    }
+    std::string_view common = rows.front().file;
+    for (const PageRow& row : rows) {
+        std::size_t same = 0;
+        while (same < common.size() && same < row.file.size() && common[same] == row.file[same]) {
+            ++same;
+        }
+        common = common.substr(0, same);
+    }
+    return std::string(common.substr(0, common.rfind('/') + 1));
+}
+
+void WriteTable(const std::vector<PageRow>& rows, const std::string& folder,
+                const AuditReport::Sink& sink) {
     std::string head = "<table id=\"pages\"><thead><tr>";
-    for (int column = 0; column < PageRow::kColumns; ++column) {
+    for (PageRow::Column column : ShownColumns()) {
         head += Numeric(column) ? "<th data-numeric>" : "<th>";
-        head += PageRow::ColumnName(static_cast<PageRow::Column>(column));
+        head += PageRow::ColumnName(column);
         head += "</th>";
     }
     sink(head + "</tr></thead>\n<tbody>\n");
     for (const PageRow& row : rows) {
         std::string codes;
+        std::string badges;
         for (const char* code : row.problems.Codes()) {
             codes += (codes.empty() ? "" : " ") + std::string(code);
+            badges += (badges.empty() ? "<span>" : " <span>") + std::string(code) + "</span>";
         }
         std::string line = "<tr data-problems=\"" + codes + "\">";
-        for (int column = 0; column < PageRow::kColumns; ++column) {
-            line += Numeric(column)
-                        ? "<td class=\"n\">"
-                        : (column == PageRow::ProblemCodes ? "<td class=\"problems\">" : "<td>");
-            std::string cell = row.Cell(static_cast<PageRow::Column>(column));
-            if (column == PageRow::ProblemCodes) {
-                cell = codes;
+        for (PageRow::Column column : ShownColumns()) {
+            if (column == PageRow::File) {
+                line += "<td class=\"file\" title=\"" + Escaped(row.file) + "\">" +
+                        Escaped(std::string_view(row.file).substr(folder.size())) + "</td>";
+            } else if (column == PageRow::ProblemCodes) {
+                line += "<td class=\"problems\">" + badges + "</td>";
+            } else {
+                line += Numeric(column) ? "<td class=\"n\">" : TextClass(column);
+                line += Escaped(row.Cell(column)) + "</td>";
             }
-            line += Escaped(cell) + "</td>";
         }
         sink(line + "</tr>\n");
     }
     sink("</tbody></table>\n");
 }
 
-void WriteGroups(const std::vector<PageRow>& rows, const AuditReport::Sink& sink) {
+void WriteGroups(const std::vector<PageRow>& rows, const std::string& folder,
+                 const AuditReport::Sink& sink) {
     struct Kind {
         const char* heading;
         std::uint64_t PageRow::*key;
@@ -143,7 +194,8 @@ void WriteGroups(const std::vector<PageRow>& rows, const AuditReport::Sink& sink
                                 Escaped(rows[group.front()].*kind.text) + "</span> (" +
                                 std::to_string(group.size()) + " pages)<ul>";
             for (std::size_t i : group) {
-                block += "<li>" + Escaped(rows[i].file) + "</li>";
+                block += "<li>" + Escaped(std::string_view(rows[i].file).substr(folder.size())) +
+                         "</li>";
             }
             sink(block + "</ul></div>\n");
         }
@@ -159,11 +211,12 @@ void AuditReport::Write(const std::vector<PageRow>& rows, const Sink& sink) {
         "<title>Zendal site audit</title>\n");
     sink(kStyle);
     sink("</head>\n<body>\n<h1>Site audit</h1>\n");
-    sink("<p class=\"summary\">" + std::to_string(rows.size()) + " pages, " +
-         std::to_string(SiteAudit::WithProblems(rows)) + " with problems</p>\n");
+    const std::string folder = CommonFolder(rows);
+    sink("<p class=\"summary\">" + std::to_string(rows.size()) + " pages in <b>" + Escaped(folder) +
+         "</b>, " + std::to_string(SiteAudit::WithProblems(rows)) + " with problems</p>\n");
     WriteCounts(rows, sink);
-    WriteTable(rows, sink);
-    WriteGroups(rows, sink);
+    WriteTable(rows, folder, sink);
+    WriteGroups(rows, folder, sink);
     sink(kScript);
     sink("</body>\n</html>\n");
 }

@@ -40,6 +40,10 @@ QVariant SiteTableModel::data(const QModelIndex& index, int role) const {
             if (column == PageRow::File && !root_.empty() && row.file.starts_with(root_)) {
                 return QString::fromStdString(row.file.substr(root_.size()));
             }
+            if (column == PageRow::ProblemCodes) {
+                return QString::fromStdString(row.problems.Text())
+                    .replace(',', QStringLiteral(", "));
+            }
             return QString::fromStdString(row.Cell(column));
         case Qt::ToolTipRole:
             return QString::fromStdString(row.Cell(column));

@@ -18,6 +18,7 @@
 #include "site/AuditTable.h"
 #include "site/PageFinder.h"
 #include "site/SiteAudit.h"
+#include "site/ui/PathDelegate.h"
 #include "site/ui/ProblemFilterModel.h"
 #include "site/ui/SiteTableModel.h"
 
@@ -71,13 +72,16 @@ SiteWindow::SiteWindow(MessagePort& messages, QWidget* parent)
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setWordWrap(false);
+    view_->setItemDelegateForColumn(PageRow::File, new PathDelegate(view_));
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
-    view_->horizontalHeader()->setStretchLastSection(true);
-    const int widths[PageRow::kColumns] = {180, 200, 70,  65,  260, 110, 100,
-                                           140, 140, 120, 140, 100, 70,  200};
+    const int widths[PageRow::kColumns] = {170, 220, 70,  60,  280, 115, 105,
+                                           150, 150, 130, 150, 110, 70,  330};
     for (int column = 0; column < PageRow::kColumns; ++column) {
         view_->setColumnWidth(column, widths[column]);
     }
+    // The problems next to the file: what the window is for stays in sight.
+    view_->horizontalHeader()->moveSection(PageRow::ProblemCodes, 1);
+    view_->horizontalHeader()->setStretchLastSection(false);
 
     auto* bottom = new QHBoxLayout;
     progress_ = Named(new QProgressBar(this), "auditProgress");
@@ -178,13 +182,14 @@ void SiteWindow::Finish() {
     export_->setEnabled(true);
     FillFilter();
     const std::vector<PageRow>& rows = table_->Rows();
-    QString text = QStringLiteral("Audited %1 pages, %2 with problems")
-                       .arg(rows.size())
-                       .arg(SiteAudit::WithProblems(rows));
-    if (cancelled) {
-        text = QStringLiteral("Cancelled: ") + text + QStringLiteral(" of %1").arg(total);
-    }
-    summary_->setText(text);
+    const std::size_t withProblems = SiteAudit::WithProblems(rows);
+    summary_->setText(cancelled ? QStringLiteral("Cancelled after %1 of %2 pages, %3 with problems")
+                                      .arg(rows.size())
+                                      .arg(total)
+                                      .arg(withProblems)
+                                : QStringLiteral("Audited %1 pages, %2 with problems")
+                                      .arg(rows.size())
+                                      .arg(withProblems));
     emit auditFinished();
 }
 

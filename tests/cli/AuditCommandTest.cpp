@@ -157,8 +157,11 @@ TEST(AuditCommand, HtmlReportStandsAloneAndEscapesThePages) {
               std::string::npos);
     EXPECT_NE(html.find("<select id=\"filter\">"), std::string::npos);
     EXPECT_NE(html.find("Pages with the same title (1 groups)"), std::string::npos);
-    EXPECT_NE(html.find("(2 pages)<ul><li>" + (dir.Path() / "site/a.html").string() + "</li><li>" +
-                        (dir.Path() / "site/b.html").string() + "</li></ul>"),
+    EXPECT_NE(html.find("(2 pages)<ul><li>a.html</li><li>b.html</li></ul>"), std::string::npos);
+    // Paths below the folder that holds every page, which the report names once.
+    EXPECT_NE(html.find("3 pages in <b>" + (dir.Path() / "site/").string() + "</b>"),
+              std::string::npos);
+    EXPECT_NE(html.find("title=\"" + (dir.Path() / "site/c.html").string() + "\">c.html</td>"),
               std::string::npos);
 }
 
