@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,17 +28,8 @@ CliResult Cli(const TempDir& home, Args args) {
     return RunCli(args);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 std::string LastLine(const std::string& text) {
-    const std::vector<std::string> lines = Lines(text);
+    const std::vector<std::string> lines = OutputLines(text);
     return lines.empty() ? "" : lines.back();
 }
 
@@ -65,7 +55,7 @@ TEST(AuditCommand, PrintsATableOfThePagesOfAFolder) {
     dir.Write("site/notes.txt", "not a page");
     CliResult result = Cli(dir, {"audit", (dir.Path() / "site").string()});
     EXPECT_EQ(result.status, 1);
-    const std::vector<std::string> lines = Lines(result.out);
+    const std::vector<std::string> lines = OutputLines(result.out);
     ASSERT_EQ(lines.size(), 3u) << result.out;
     EXPECT_EQ(Cells(lines[0])[0], "file");
     EXPECT_EQ(Cells(lines[0]).size(), 14u);
@@ -91,7 +81,7 @@ TEST(AuditCommand, JsonLinesHaveTheTableKeys) {
         dir.Write("p.html", Page("<title>Tab\there &amp; \"quoted\"</title>")).string();
     CliResult result = Cli(dir, {"audit", "--json", page});
     EXPECT_EQ(result.status, 1);
-    const std::vector<std::string> lines = Lines(result.out);
+    const std::vector<std::string> lines = OutputLines(result.out);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].find("{\"file\": \"" + page +
                             "\", \"title\": \"Tab\\u0009here & \\\"quoted\\\"\", "
@@ -114,7 +104,7 @@ TEST(AuditCommand, UnreadablePagesAndUsageErrors) {
     const std::string text = dir.Write("notes.txt", "no markup").string();
     CliResult result = Cli(dir, {"audit", good, missing, text});
     EXPECT_EQ(result.status, 1);
-    const std::vector<std::string> lines = Lines(result.out);
+    const std::vector<std::string> lines = OutputLines(result.out);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(Cells(lines[2])[0], missing);
     EXPECT_EQ(Cells(lines[2])[13], "unreadable");
@@ -145,7 +135,7 @@ TEST(AuditCommand, HtmlReportStandsAloneAndEscapesThePages) {
     const std::string report = (dir.Path() / "report.html").string();
     CliResult result = Cli(dir, {"audit", "--html", report, (dir.Path() / "site").string()});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(Lines(result.out).size(), 4u);
+    EXPECT_EQ(OutputLines(result.out).size(), 4u);
     const std::string html = ReadFile(report);
     EXPECT_EQ(html.find("<script>alert"), std::string::npos);
     EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
@@ -181,7 +171,7 @@ TEST(AuditCommand, ModernTagCodes) {
             .string();
     CliResult result = Cli(dir, {"audit", page});
     EXPECT_EQ(result.status, 0) << result.out;
-    EXPECT_EQ(Cells(Lines(result.out).at(1))[8], "https://example.org/");
+    EXPECT_EQ(Cells(OutputLines(result.out).at(1))[8], "https://example.org/");
     EXPECT_EQ(result.err, "Audited 1 pages, 0 with problems\n");
 }
 
@@ -220,7 +210,7 @@ struct Site {
 // Replaces the cell of a column in the row of a page.
 std::string Edited(const std::string& table, const std::string& page,
                    const std::map<std::string, std::string>& cells) {
-    std::vector<std::string> lines = Lines(table);
+    std::vector<std::string> lines = OutputLines(table);
     const std::vector<std::string> header = Cells(lines[0]);
     std::string result;
     for (std::string& line : lines) {
