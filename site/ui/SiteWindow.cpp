@@ -1,5 +1,6 @@
 #include "site/ui/SiteWindow.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -151,6 +152,11 @@ void SiteWindow::Cancel() {
         cancel_->setEnabled(false);
         summary_->setText(QStringLiteral("Cancelling..."));
     }
+}
+
+void SiteWindow::closeEvent(QCloseEvent* event) {
+    Cancel();
+    QWidget::closeEvent(event);
 }
 
 void SiteWindow::Poll() {

@@ -50,6 +50,10 @@ class SiteWindow : public QWidget {
     // An audit has ended, cancelled or not.
     void auditFinished();
 
+  protected:
+    // Closing the window cancels a running audit.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     struct Run;
 

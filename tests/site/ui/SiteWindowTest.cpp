@@ -164,6 +164,13 @@ class SiteWindowTest : public QObject {
         QVERIFY(
             Child<QLabel>(window, "summaryLabel")->text().startsWith(QStringLiteral("Cancelled")));
         QVERIFY(progress->isHidden());
+
+        // Closing the window cancels the audit too.
+        window.Start(dir.path().toStdString());
+        QVERIFY(window.Running());
+        window.close();
+        QVERIFY(WaitForAudit(window));
+        QVERIFY(Child<QTableView>(window, "pageTable")->model()->rowCount() < 8000);
     }
 
     void cleanup() { messages_.shown.clear(); }
