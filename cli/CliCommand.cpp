@@ -58,7 +58,8 @@ const char* CommandDetails(const std::string& name) {
                "tab-separated values) with the values of its row. Only the columns title,\n"
                "description, keywords, canonical, og_title, og_description, og_image and\n"
                "language are used. A cell as the audit shows it, and a column left out, leave\n"
-               "the field as the page has it; an empty cell clears it. A page whose row\n"
+               "the field as the page has it; an empty cell clears it (the page is then\n"
+               "updated as with --remove-blanks, so that its tag goes). A page whose row\n"
                "changes nothing is not written: an unedited table changes no page.\n";
     }
     if (name == "audit") {
