@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -44,6 +46,7 @@
 #include "keywords/KeyWordCommand.h"
 #include "keywords/ui/QtRunProgress.h"
 #include "keywords/ui/TKWGenForm.h"
+#include "site/ui/SiteWindow.h"
 
 namespace zendal {
 
@@ -468,6 +471,9 @@ void TForm1::BuildMenu() {
     QMenu* file = menu("&File", "File1");
     AddItem(file, "Refresh From ColdFusion Studio", "RefreshFromColdFusionStudio1",
             "Refresh Active Document Properties from HomeSite", [this] { SpeedButton2Click(); });
+    AddItem(file, "&Audit Folder...", "AuditFolder1",
+            "List the title, description and problems of every page of a folder",
+            [this] { AuditFolder1Click(); });
     file->addSeparator();
     AddItem(file, "E&xit Zendal", "ExitZendal1", "Exit Zendal for HomeSite", [this] { close(); });
 
@@ -755,6 +761,7 @@ void TForm1::ControlsToFields() {
 }
 
 void TForm1::FollowDocumentWindow(DocumentWindow& document) {
+    documentWindow_ = &document;
     connect(&document, &DocumentWindow::documentShown, this, &TForm1::DocumentShown);
     connect(&document, &DocumentWindow::closed, this, [this] {
         if (isVisible()) {
@@ -762,6 +769,35 @@ void TForm1::FollowDocumentWindow(DocumentWindow& document) {
         }
     });
     closeDocumentWindow_ = [&document] { return document.isHidden() || document.close(); };
+}
+
+void TForm1::AuditFolder1Click() {
+    std::string start;
+    if (!wizard_.activeDocument.empty()) {
+        start = std::filesystem::path(wizard_.activeDocument).parent_path().string();
+    }
+    const QString folder = askForFolder ? askForFolder()
+                                        : QFileDialog::getExistingDirectory(
+                                              this, QStringLiteral("Audit Folder"), Q(start));
+    if (folder.isEmpty()) {
+        return;
+    }
+    if (siteWindow_ == nullptr) {
+        siteWindow_ = new SiteWindow(wizard_.messages, this);
+        siteWindow_->openPage = [this](const std::string& path) {
+            if (documentWindow_ == nullptr) {
+                return;
+            }
+            // The wizard follows the document window to the page.
+            documentWindow_->Open(path);
+            documentWindow_->show();
+            documentWindow_->raise();
+            documentWindow_->activateWindow();
+        };
+    }
+    siteWindow_->show();
+    siteWindow_->raise();
+    siteWindow_->Start(folder.toStdString());
 }
 
 void TForm1::DocumentShown() {

@@ -35,6 +35,7 @@ namespace zendal {
 class AnalysisPage;
 class CustomPage;
 class DocumentWindow;
+class SiteWindow;
 class Tpoledit;
 
 // The main wizard window. It owns the wizard state and shows it in its controls, each named
@@ -106,6 +107,12 @@ class TForm1 : public QMainWindow {
     void SpeedButton1Click();   // Examine Meta Tags Now
     void SpeedButton16Click();  // Clipboard
     void SpeedButton12Click();  // Edit Rules
+    // Menu File: the site window on the pages of a folder, which opens a page in the document
+    // window on a double-click.
+    void AuditFolder1Click();
+    // Asked for the folder to audit; a folder dialog unless replaced (empty: none).
+    std::function<QString()> askForFolder;
+    SiteWindow* siteWindow() const { return siteWindow_; }
     // Menu Tools.
     void ShowActiveDocumentName1Click();
     void AddZendal1Click();
@@ -204,6 +211,8 @@ class TForm1 : public QMainWindow {
     CustomPage* customPage_ = nullptr;
     AnalysisPage* analysisPage_ = nullptr;
     Tpoledit* ruleBaseWindow_ = nullptr;
+    DocumentWindow* documentWindow_ = nullptr;
+    SiteWindow* siteWindow_ = nullptr;
     WizardFields writtenValues_;
     // Closes the document window; false when it stays open (its user cancelled).
     std::function<bool()> closeDocumentWindow_;

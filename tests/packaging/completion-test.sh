@@ -69,8 +69,8 @@ expect_some() {
 
 expect "zendal-cli up" update
 expect "zendal-cli --" --home --help --version
-expect_some "zendal-cli " read tags update keywords merge-keywords analyse spell check tokens \
-    schema dct
+expect_some "zendal-cli " read tags update keywords merge-keywords analyse audit spell check \
+    tokens schema dct
 expect "zendal-cli --home $work/home s" schema spell
 expect "zendal-cli update page.html --in" --in-place
 expect "zendal-cli update page.html --no-" --no-backup --no-pragma
@@ -86,6 +86,10 @@ expect "zendal-cli schema " list show save delete
 expect "zendal-cli schema show So" "Social and Site"
 expect "zendal-cli schema list " ""
 expect "zendal-cli read $work/pages/pa" "$work/pages/page.html"
+expect "zendal-cli audit --" --json --html --help
+expect "zendal-cli audit $work/pa" "$work/pages"
+expect "zendal-cli update --from $work/pages/pa" "$work/pages/page.html"
+expect_some "zendal-cli update --f" --from
 
 # --language offers the languages of the program's dictionaries, as --version lists them.
 languages=$("$cli" --version | sed -n 's/^Dictionaries: *//p')
@@ -99,7 +103,7 @@ for command in read tags update analyse; do
     # shellcheck disable=SC2046
     expect_some "zendal-cli $command -" $(field_options "$4")
 done
-for command in read tags update keywords merge-keywords analyse spell check tokens schema; do
+for command in read tags update keywords merge-keywords analyse audit spell check tokens schema; do
     prefix="zendal-cli $command -"
     [[ $command == schema ]] && prefix="zendal-cli schema save x -"
     # shellcheck disable=SC2046

@@ -25,6 +25,8 @@ class TempDir {
 };
 
 std::string ReadFile(const std::filesystem::path& path);
+// The lines of a program's output, without their line breaks.
+std::vector<std::string> OutputLines(const std::string& text);
 // A fixture file of tests/data.
 std::filesystem::path Fixture(const std::string& name);
 

@@ -348,6 +348,7 @@ class TForm1Test : public QObject {
         const QStringList expected = {
             "&File",
             "Refresh From ColdFusion Studio|Refresh Active Document Properties from HomeSite",
+            "&Audit Folder...|List the title, description and problems of every page of a folder",
             "-",
             "E&xit Zendal|Exit Zendal for HomeSite",
             "Set&tings",
