@@ -10,8 +10,10 @@ namespace zendal {
 
 namespace {
 
-// Past this many characters a character map is not believed (a font has at most 65535 glyphs).
+// Past this many characters a character map is not read further (a font has at most 65535
+// glyphs), nor a coverage or class table past one entry per glyph.
 constexpr std::size_t kMostMappedCharacters = 0x30000;
+constexpr std::size_t kGlyphCount = 0x10000;
 constexpr char32_t kLastCharacter = 0x10FFFF;
 
 std::uint32_t Key(std::uint16_t first, std::uint16_t second) {
@@ -20,7 +22,9 @@ std::uint32_t Key(std::uint16_t first, std::uint16_t second) {
 
 }  // namespace
 
-// Big-endian numbers at offsets of the font file; an offset outside it throws out_of_range.
+// Big-endian numbers at offsets of the font file; an offset outside it throws out_of_range, and
+// so does a read past kMostReads: tables that point into each other over and over make a file
+// of a few bytes cost as much as a font many times its size.
 class TrueTypeMetrics::Reader {
   public:
     explicit Reader(std::string_view bytes) : bytes_(bytes) {}
@@ -61,7 +65,8 @@ class TrueTypeMetrics::Reader {
                 glyphs.push_back(U16(at + 4 + 2 * i));
             } else if (format == 2) {
                 const std::uint64_t range = at + 4 + 6 * std::uint64_t{i};
-                for (std::uint32_t glyph = U16(range); glyph <= U16(range + 2); ++glyph) {
+                for (std::uint32_t glyph = U16(range);
+                     glyph <= U16(range + 2) && glyphs.size() < kGlyphCount; ++glyph) {
                     glyphs.push_back(static_cast<std::uint16_t>(glyph));
                 }
             }
@@ -82,11 +87,12 @@ class TrueTypeMetrics::Reader {
             }
         } else if (format == 2) {
             const std::uint16_t count = U16(at + 2);
+            std::size_t listed = 0;
             for (std::uint32_t i = 0; i < count; ++i) {
                 const std::uint64_t range = at + 4 + 6 * std::uint64_t{i};
                 const std::uint16_t value = U16(range + 4);
-                for (std::uint32_t glyph = U16(range); glyph <= U16(range + 2) && value != 0;
-                     ++glyph) {
+                for (std::uint32_t glyph = U16(range);
+                     glyph <= U16(range + 2) && value != 0 && ++listed <= kGlyphCount; ++glyph) {
                     classes[static_cast<std::uint16_t>(glyph)] = value;
                 }
             }
@@ -95,14 +101,20 @@ class TrueTypeMetrics::Reader {
     }
 
   private:
+    static constexpr std::uint64_t kMostReads = std::uint64_t{1} << 25;
+
     void Need(std::uint64_t at, std::uint64_t length) const {
         if (at + length > bytes_.size()) {
             throw std::out_of_range("a font table outside the file");
+        }
+        if (++reads_ > kMostReads) {
+            throw std::out_of_range("a font too costly to read");
         }
     }
     unsigned Byte(std::uint64_t at) const { return static_cast<unsigned char>(bytes_[at]); }
 
     std::string_view bytes_;
+    mutable std::uint64_t reads_ = 0;
 };
 
 std::optional<TrueTypeMetrics> TrueTypeMetrics::Parse(const std::string& bytes) {
@@ -169,22 +181,24 @@ void TrueTypeMetrics::ReadCharacterMap(const Reader& font, std::uint32_t cmap) {
             segments = subtable;
         }
     }
-    const auto map = [this](char32_t character, std::uint32_t glyph) {
-        if (glyph != 0 && glyph <= 0xFFFF && character <= kLastCharacter &&
-            glyphs_.size() < kMostMappedCharacters) {
+    std::size_t listed = 0;
+    // False once the map has listed as many characters as any font has.
+    const auto map = [this, &listed](char32_t character, std::uint32_t glyph) {
+        if (glyph != 0 && glyph <= 0xFFFF && character <= kLastCharacter) {
             glyphs_.emplace(character, static_cast<std::uint16_t>(glyph));
         }
+        return ++listed < kMostMappedCharacters;
     };
     if (groups != 0) {
         const std::uint32_t groupCount = font.U32(groups + 12);
-        for (std::uint32_t i = 0; i < groupCount && glyphs_.size() < kMostMappedCharacters; ++i) {
+        bool more = true;
+        for (std::uint32_t i = 0; i < groupCount && more; ++i) {
             const std::uint64_t group = groups + 16 + 12 * std::uint64_t{i};
             const std::uint32_t first = font.U32(group);
             const std::uint32_t last = std::min<std::uint32_t>(font.U32(group + 4), kLastCharacter);
             const std::uint32_t glyph = font.U32(group + 8);
-            for (std::uint32_t c = first; c <= last && glyphs_.size() < kMostMappedCharacters;
-                 ++c) {
-                map(c, glyph + (c - first));
+            for (std::uint32_t c = first; c <= last && more; ++c) {
+                more = map(c, glyph + (c - first));
             }
         }
         return;
@@ -197,12 +211,13 @@ void TrueTypeMetrics::ReadCharacterMap(const Reader& font, std::uint32_t cmap) {
     const std::uint64_t starts = ends + 2 * segmentCount + 2;
     const std::uint64_t deltas = starts + 2 * segmentCount;
     const std::uint64_t rangeOffsets = deltas + 2 * segmentCount;
-    for (std::uint32_t s = 0; s < segmentCount; ++s) {
+    bool more = true;
+    for (std::uint32_t s = 0; s < segmentCount && more; ++s) {
         const std::uint16_t start = font.U16(starts + 2 * s);
         const std::uint16_t end = font.U16(ends + 2 * s);
         const std::uint16_t delta = font.U16(deltas + 2 * s);
         const std::uint16_t rangeOffset = font.U16(rangeOffsets + 2 * s);
-        for (std::uint32_t c = start; c <= end && c != 0xFFFF; ++c) {
+        for (std::uint32_t c = start; c <= end && c != 0xFFFF && more; ++c) {
             std::uint32_t glyph = c;
             if (rangeOffset != 0) {
                 glyph = font.U16(rangeOffsets + 2 * s + rangeOffset + 2 * (c - start));
@@ -210,7 +225,7 @@ void TrueTypeMetrics::ReadCharacterMap(const Reader& font, std::uint32_t cmap) {
                     continue;
                 }
             }
-            map(c, (glyph + delta) & 0xFFFF);
+            more = map(c, (glyph + delta) & 0xFFFF);
         }
     }
 }

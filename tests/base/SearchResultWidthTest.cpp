@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/TrueTypeMetrics.h"
@@ -55,6 +57,77 @@ TEST(TrueTypeMetrics, RefusesWhatIsNotAWholeFont) {
     for (const std::size_t length : {std::size_t{12}, std::size_t{300}, bytes->size() / 2}) {
         EXPECT_FALSE(TrueTypeMetrics::Parse(bytes->substr(0, length))) << length;
     }
+}
+
+// A font file made of the given tables (tag and bytes), with its table directory.
+std::string FontFile(const std::vector<std::pair<std::string, std::string>>& tables) {
+    const auto u16 = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 8), static_cast<char>(value & 0xFF)};
+    };
+    const auto u32 = [&u16](std::uint32_t value) { return u16(value >> 16) + u16(value & 0xFFFF); };
+    std::string directory = u32(0x00010000) + u16(tables.size()) + u16(0) + u16(0) + u16(0);
+    std::string data;
+    std::uint32_t offset = 12 + 16 * tables.size();
+    for (const auto& [tag, bytes] : tables) {
+        directory += tag + u32(0) + u32(offset + data.size()) + u32(bytes.size());
+        data += bytes;
+    }
+    return directory + data;
+}
+
+std::string U16(std::uint32_t value) {
+    return {static_cast<char>(value >> 8), static_cast<char>(value & 0xFF)};
+}
+
+std::string U32(std::uint32_t value) {
+    return U16(value >> 16) + U16(value & 0xFFFF);
+}
+
+// The smallest tables that make a font: 1000 units to the em, glyph 1 500 units wide and glyph 2
+// 700, and a character map of format 12 that maps "A" and "B" to them.
+std::vector<std::pair<std::string, std::string>> SmallFont(const std::string& groups,
+                                                           std::uint32_t groupCount) {
+    std::string head(54, '\0');
+    head.replace(18, 2, U16(1000));
+    std::string hhea(36, '\0');
+    hhea.replace(34, 2, U16(3));
+    const std::string hmtx = U32(0) + U16(500) + U16(0) + U16(700) + U16(0);
+    const std::string cmap = U16(0) + U16(1) + U16(3) + U16(10) + U32(12) + U16(12) + U16(0) +
+                             U32(16 + 12 * groupCount) + U32(0) + U32(groupCount) + groups;
+    return {{"head", head}, {"hhea", hhea}, {"hmtx", hmtx}, {"cmap", cmap}};
+}
+
+TEST(TrueTypeMetrics, ReadsACharacterMapOfFormat12AndAnOldKernTable) {
+    std::vector<std::pair<std::string, std::string>> tables =
+        SmallFont(U32('A') + U32('B') + U32(1), 1);
+    // The old kern table: version 0, one subtable of format 0, horizontal, with A B at -80.
+    tables.emplace_back("kern", U16(0) + U16(1) + U16(0) + U16(20) + U16(1) + U16(1) + U16(6) +
+                                    U16(0) + U16(0) + U16(1) + U16(2) + U16(0x10000 - 80));
+    const std::optional<TrueTypeMetrics> font = TrueTypeMetrics::Parse(FontFile(tables));
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->UnitsPerEm(), 1000);
+    EXPECT_EQ(font->AverageWidth(), 500);  // no OS/2 table: half an em
+    EXPECT_EQ(font->Glyph(U'A'), 1);
+    EXPECT_EQ(font->Glyph(U'B'), 2);
+    EXPECT_EQ(font->Glyph(U'C'), 0);
+    EXPECT_EQ(font->Kerning(1, 2), -80);
+    EXPECT_EQ(font->Kerning(2, 1), 0);
+    // "AB" at 10 px: 5 + 7 - 0.8.
+    EXPECT_DOUBLE_EQ(SearchResultWidth::Width("AB", 10, &*font), 11.2);
+}
+
+// Groups that cover every character over and over: the map is read as far as a font can reach,
+// not for ever.
+TEST(TrueTypeMetrics, StopsAMapThatNeverEnds) {
+    std::string groups;
+    constexpr std::uint32_t kGroups = 2000;
+    for (std::uint32_t i = 0; i < kGroups; ++i) {
+        groups += U32(0) + U32(0x10FFFF) + U32(1);
+    }
+    const std::optional<TrueTypeMetrics> font =
+        TrueTypeMetrics::Parse(FontFile(SmallFont(groups, kGroups)));
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->Glyph(1), 2);
 }
 
 TEST(SearchResultWidth, MeasuresAsAPageShowsTheText) {
