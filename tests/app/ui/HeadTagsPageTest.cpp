@@ -161,6 +161,7 @@ class HeadTagsPageTest : public QObject {
             QCOMPARE(link.field->text(), link.title ? QStringLiteral("Garden tools")
                                                     : QStringLiteral("Tools that last"));
             link.field->setFocus();
+            QTest::keyClick(link.field, Qt::Key_End);
             QTest::keyClicks(link.field, QStringLiteral("!"));
             QVERIFY(link.field->text().endsWith(QLatin1Char('!')));
         }
