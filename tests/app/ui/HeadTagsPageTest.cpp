@@ -279,28 +279,22 @@ class HeadTagsPageTest : public QObject {
     void imageAddressesToFiles_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("file");
-        QTest::newRow("next to the page") << "card.png"
-                                          << "/srv/site/blog/card.png";
-        QTest::newRow("in a folder") << "images/card.png"
-                                     << "/srv/site/blog/images/card.png";
-        QTest::newRow("up a folder") << "../images/card.png"
-                                     << "/srv/site/images/card.png";
-        QTest::newRow("query and fragment") << " card.png?v=2#top "
-                                            << "/srv/site/blog/card.png";
-        QTest::newRow("escapes") << "my%20card.png"
-                                 << "/srv/site/blog/my card.png";
-        QTest::newRow("from the site's root") << "/images/card.png"
-                                              << "/srv/site/blog/images/card.png";
-        QTest::newRow("file URL") << "file:///home/ann/my%20card.png"
-                                  << "/home/ann/my card.png";
-        QTest::newRow("web") << "https://garden.example/card.png"
-                             << "";
-        QTest::newRow("web without scheme") << "//cdn.garden.example/card.png"
-                                            << "";
-        QTest::newRow("data") << "data:image/png;base64,iVBORw0KGgo="
-                              << "";
-        QTest::newRow("empty") << ""
-                               << "";
+        const char* const cases[][3] = {
+            {"next to the page", "card.png", "/srv/site/blog/card.png"},
+            {"in a folder", "images/card.png", "/srv/site/blog/images/card.png"},
+            {"up a folder", "../images/card.png", "/srv/site/images/card.png"},
+            {"query and fragment", " card.png?v=2#top ", "/srv/site/blog/card.png"},
+            {"escapes", "my%20card.png", "/srv/site/blog/my card.png"},
+            {"from the site's root", "/images/card.png", "/srv/site/blog/images/card.png"},
+            {"file URL", "file:///home/ann/my%20card.png", "/home/ann/my card.png"},
+            {"web", "https://garden.example/card.png", ""},
+            {"web without scheme", "//cdn.garden.example/card.png", ""},
+            {"data", "data:image/png;base64,iVBORw0KGgo=", ""},
+            {"empty", "", ""},
+        };
+        for (const auto& c : cases) {
+            QTest::newRow(c[0]) << QString::fromUtf8(c[1]) << QString::fromUtf8(c[2]);
+        }
     }
 
     void imageAddressesToFiles() {
