@@ -17,8 +17,9 @@ class TrueTypeMetrics;
 // nearest whole pixel once, at the end. A character that the font lacks counts as one em when it
 // is an East Asian wide character or an emoji, else as the font's average character width.
 // Without the font file the widths come from the font's advance widths of the characters of
-// Latin-1, built in, without kerning: a few pixels more for a title with kerned pairs, the same
-// for other Latin-1 text.
+// Latin-1, built in, without kerning: the same for Latin-1 text without kerned pairs, up to two
+// pixels more per kerned pair ("AV", "To") in a title; other characters count as the font's
+// average width, as above.
 class SearchResultWidth {
   public:
     static constexpr int kTitlePixelSize = 20;
