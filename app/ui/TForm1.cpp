@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -34,7 +36,10 @@
 #include "analysis/ui/AnalysisPage.h"
 #include "analysis/ui/Tpoledit.h"
 #include "app/DesktopEntry.h"
+#include "app/PreviewTexts.h"
 #include "app/ui/DocumentWindow.h"
+#include "app/ui/HeadPreview.h"
+#include "app/ui/LengthGauge.h"
 #include "base/EHostFailure.h"
 #include "base/FieldTable.h"
 #include "base/SettingsDefaults.h"
@@ -105,8 +110,9 @@ QLabel* PageInfoPanel(const char* name, const QStringList& lines, QWidget* paren
     return panel;
 }
 
-// A page: its fields and info panel side by side over its tool bar, which is returned.
-QWidget* PageFrame(QWidget* page, QWidget* fields, QLabel* info, const char* barName) {
+// A page: its fields and info panel (or what stands in its place) side by side over its tool bar,
+// which is returned.
+QWidget* PageFrame(QWidget* page, QWidget* fields, QWidget* info, const char* barName) {
     auto* column = new QVBoxLayout(page);
     auto* row = new QHBoxLayout;
     row->addWidget(fields, 1);
@@ -140,6 +146,31 @@ QWidget* WithNote(QWidget* field, const char* note, QWidget* parent) {
     return row;
 }
 
+// While the tick box is ticked the field shows the text of its source as the user types it there,
+// and cannot be edited; unticked, it keeps its text and can be edited again.
+template <typename Source>
+void FollowWhileTicked(QCheckBox* tick, QLineEdit* field, Source* source,
+                       QString (Source::*text)() const) {
+    const auto follow = [tick, field, source, text] {
+        if (tick->isChecked()) {
+            field->setText((source->*text)());
+            field->setCursorPosition(0);
+        }
+    };
+    // Read-only, the field looks so: on the window's colour.
+    QObject::connect(tick, &QCheckBox::toggled, field, [field](bool ticked) {
+        field->setReadOnly(ticked);
+        QPalette colours = field->palette();
+        colours.setColor(QPalette::Base, QApplication::palette(field).color(
+                                             ticked ? QPalette::Window : QPalette::Base));
+        field->setPalette(colours);
+    });
+    // Ticked by the user: the field takes the text at once. Ticked when the values are shown,
+    // it shows its own value, which the read found to be the same.
+    QObject::connect(tick, &QCheckBox::clicked, field, follow);
+    QObject::connect(source, &Source::textChanged, field, follow);
+}
+
 }  // namespace
 
 TForm1::TForm1(MessagePort* messages, QWidget* parent)
@@ -169,6 +200,7 @@ TForm1::TForm1(MessagePort* messages, QWidget* parent)
     BuildCustomPage();
     BuildGeneratePage();
     BuildAnalysisPage();
+    BuildHeadTagsPage();
     BuildMenu();
     connect(PageControl101, &QTabWidget::currentChanged, this, &TForm1::PageEntered);
 
@@ -263,12 +295,21 @@ void TForm1::BuildKeyWordsPage() {
         QStringLiteral("Page Description ( Use Key Words in your description for best results!)"),
         group));
     fields->addWidget(edit1);
-    fields->addWidget(spellDescription, 0, Qt::AlignRight);
+    DescriptionGauge = new LengthGauge(LengthGauge::DescriptionLimits(), "DescriptionGauge", group);
+    connect(edit1, &QPlainTextEdit::textChanged, DescriptionGauge,
+            [this] { DescriptionGauge->Measure(edit1->toPlainText()); });
+    auto* underDescription = new QHBoxLayout;
+    underDescription->addWidget(DescriptionGauge, 1);
+    underDescription->addWidget(spellDescription, 0, Qt::AlignRight | Qt::AlignTop);
+    fields->addLayout(underDescription);
     auto* titleLabel = new QLabel(
         QStringLiteral("Title of your page (Important Element for Web Site Promotion)"), group);
     WindowButtons::SetHint(titleLabel, "Title of the document");
     fields->addWidget(titleLabel);
     fields->addWidget(Titlebox);
+    TitleGauge = new LengthGauge(LengthGauge::TitleLimits(), "TitleGauge", group);
+    connect(Titlebox, &QLineEdit::textChanged, TitleGauge, &LengthGauge::Measure);
+    fields->addWidget(TitleGauge);
     fields->addStretch();
     TabOrder::Set({edit22, spellKeyWords, edit1, spellDescription, Titlebox});
 
@@ -372,6 +413,9 @@ void TForm1::BuildOptionsPage() {
               &TForm1::SpeedButton7Click);
     connect(AddButton(bar, "Custom", "SpeedButton11", "Edit", nullptr), &QToolButton::clicked, this,
             [this] { ShowPage(Custom); });
+    connect(AddButton(bar, "Head Tags", "HeadTagsButton",
+                      "Edit the head tags of today's pages and see the previews", nullptr),
+            &QToolButton::clicked, this, [this] { ShowPage(HeadTags); });
     connect(AddButton(bar, "Next", "SaveOpt", "Save Values and Continue", nullptr),
             &QToolButton::clicked, this, [this] { ShowPage(TabSheet5); });
     connect(AddButton(bar, "Help", "Button12", "Help", nullptr), &QToolButton::clicked, this,
@@ -458,6 +502,104 @@ void TForm1::BuildAnalysisPage() {
     });
 }
 
+void TForm1::BuildHeadTagsPage() {
+    HeadTags = Named(new QWidget, "HeadTags");
+    PageControl101->addTab(HeadTags, QStringLiteral("Head Tags && Previews"));
+    auto* scroll = Named(new QScrollArea(HeadTags), "HeadTagsFields");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes through the fields, and the area scrolls to the one that has the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* fields = new QWidget(scroll);
+    auto* groups = new QVBoxLayout(fields);
+    groups->setContentsMargins(0, 0, 4, 0);
+    const auto group = [fields, groups](const char* title, const char* name) {
+        auto* box = Named(new QGroupBox(QString::fromUtf8(title), fields), name);
+        auto* form = new QFormLayout(box);
+        form->setVerticalSpacing(4);
+        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        groups->addWidget(box);
+        return form;
+    };
+    const auto line = [this](QFormLayout* form, const char* label, const char* name,
+                             const char* example) {
+        auto* edit = Field(name, new QLineEdit(form->parentWidget()));
+        edit->setPlaceholderText(QString::fromUtf8(example));
+        form->addRow(QString::fromUtf8(label), edit);
+        return edit;
+    };
+    // A social text with its tick box under it.
+    const auto following = [this](QFormLayout* form, const char* label, const char* name,
+                                  const char* tickName, const char* tickCaption) {
+        auto* row = new QWidget(form->parentWidget());
+        auto* layout = new QVBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(1);
+        auto* edit = Field(name, new QLineEdit(row));
+        auto* tick = Field(tickName, new QCheckBox(QString::fromUtf8(tickCaption), row));
+        layout->addWidget(edit);
+        layout->addWidget(tick);
+        form->addRow(QString::fromUtf8(label), row);
+        return std::pair{edit, tick};
+    };
+
+    QFormLayout* page = group("Page", "HeadTagsPageGroup");
+    charset = line(page, "Character set", "charset", "utf-8");
+    viewport = line(page, "Viewport", "viewport", "width=device-width, initial-scale=1");
+    canonical = line(page, "Canonical URL", "canonical", "https://example.org/page.html");
+    QFormLayout* openGraph = group("Open Graph (shared links)", "OpenGraphGroup");
+    std::tie(ogTitle, ogTitleSameAsTitle) =
+        following(openGraph, "Title", "ogTitle", "ogTitleSameAsTitle", "Same as the title");
+    std::tie(ogDescription, ogDescriptionSameAsDescription) =
+        following(openGraph, "Description", "ogDescription", "ogDescriptionSameAsDescription",
+                  "Same as the description");
+    ogImage = line(openGraph, "Image", "ogImage", "images/card.png");
+    ogUrl = line(openGraph, "URL", "ogUrl", "https://example.org/page.html");
+    ogType = line(openGraph, "Type", "ogType", "website");
+    ogSiteName = line(openGraph, "Site name", "ogSiteName", "Example Garden");
+    QFormLayout* twitter = group("Twitter card", "TwitterGroup");
+    twitterCard = line(twitter, "Card", "twitterCard", "summary_large_image");
+    twitterSite = line(twitter, "Site", "twitterSite", "@example");
+    twitterCreator = line(twitter, "Creator", "twitterCreator", "@author");
+    std::tie(twitterTitle, twitterTitleSameAsTitle) =
+        following(twitter, "Title", "twitterTitle", "twitterTitleSameAsTitle", "Same as the title");
+    std::tie(twitterDescription, twitterDescriptionSameAsDescription) =
+        following(twitter, "Description", "twitterDescription",
+                  "twitterDescriptionSameAsDescription", "Same as the description");
+    twitterImage = line(twitter, "Image", "twitterImage", "images/card.png");
+    groups->addStretch();
+    scroll->setWidget(fields);
+    scroll->setMinimumWidth(fields->sizeHint().width() + 24);
+
+    FollowWhileTicked(ogTitleSameAsTitle, ogTitle, Titlebox, &QLineEdit::text);
+    FollowWhileTicked(twitterTitleSameAsTitle, twitterTitle, Titlebox, &QLineEdit::text);
+    FollowWhileTicked(ogDescriptionSameAsDescription, ogDescription, edit1,
+                      &QPlainTextEdit::toPlainText);
+    FollowWhileTicked(twitterDescriptionSameAsDescription, twitterDescription, edit1,
+                      &QPlainTextEdit::toPlainText);
+    TabOrder::Set({charset, viewport, canonical, ogTitle, ogTitleSameAsTitle, ogDescription,
+                   ogDescriptionSameAsDescription, ogImage, ogUrl, ogType, ogSiteName, twitterCard,
+                   twitterSite, twitterCreator, twitterTitle, twitterTitleSameAsTitle,
+                   twitterDescription, twitterDescriptionSameAsDescription, twitterImage});
+
+    Preview = new HeadPreview(HeadTags);
+    connect(Titlebox, &QLineEdit::textChanged, this, &TForm1::ShowPreview);
+    connect(edit1, &QPlainTextEdit::textChanged, this, &TForm1::ShowPreview);
+    for (QLineEdit* shown : {canonical, ogTitle, ogDescription, ogImage, ogUrl, ogSiteName}) {
+        connect(shown, &QLineEdit::textChanged, this, &TForm1::ShowPreview);
+    }
+
+    QWidget* bar = PageFrame(HeadTags, scroll, Preview, "ToolBarHeadTags");
+    AddButton(bar, "Clear All", "HeadTagsClear", "Clear the head tags of this page",
+              &TForm1::HeadTagsClearClick);
+    connect(AddButton(bar, "Next", "HeadTagsNext", "Save Values and Continue", nullptr),
+            &QToolButton::clicked, this, [this] { ShowPage(TabSheet5); });
+    connect(AddButton(bar, "Help", "HeadTagsHelp", "Help", nullptr), &QToolButton::clicked, this,
+            [this] { ShowHelp(HelpContext::HeadTagsPage); });
+    EndBar(bar);
+    ShowPreview();
+}
+
 void TForm1::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -503,6 +645,8 @@ void TForm1::BuildMenu() {
     AddItem(select, "&Optional Meta Tag Analysis", "OptionalMetaTagAnalysis1",
             "Select the Optional Meta Tag Analysis Page for View/Edit",
             [this] { ShowPage(TabSheet12); });
+    AddItem(select, "&Head Tags && Previews", "HeadTagsPage1",
+            "Select the Head Tags and Previews Page for View/Edit", [this] { ShowPage(HeadTags); });
 
     QMenu* tools = menu("T&ools", "ColdFusion1");
     AddItem(tools, "&Show Active Document Name", "ShowActiveDocumentName1",
@@ -569,6 +713,8 @@ void TForm1::PageEntered(int index) {
         TabSheet5Enter();
     } else if (page == TabSheet12) {
         TabSheet12Enter();
+    } else if (page == HeadTags) {
+        HeadTagsEnter();
     }
 }
 
@@ -587,6 +733,12 @@ void TForm1::TabSheet12Enter() {
 
 void TForm1::TabSheet13Enter() {
     status_.SetPanelText(StatusPort::MessagePanel, "Run meta tag analysis");
+}
+
+void TForm1::HeadTagsEnter() {
+    status_.SetPanelText(
+        StatusPort::MessagePanel,
+        "Complete the head tags of today's pages; the previews follow your typing");
 }
 
 void TForm1::SpeedButton2Click() {
@@ -667,6 +819,31 @@ void TForm1::Button34Click() {
     }
 }
 
+void TForm1::HeadTagsClearClick() {
+    for (QCheckBox* tick : {ogTitleSameAsTitle, ogDescriptionSameAsDescription,
+                            twitterTitleSameAsTitle, twitterDescriptionSameAsDescription}) {
+        tick->setChecked(false);
+    }
+    for (QLineEdit* edit : {charset, viewport, canonical, ogTitle, ogDescription, ogImage, ogUrl,
+                            ogType, ogSiteName, twitterCard, twitterSite, twitterCreator,
+                            twitterTitle, twitterDescription, twitterImage}) {
+        edit->clear();
+    }
+}
+
+void TForm1::ShowPreview() {
+    WizardFields shown;
+    shown.Titlebox = Titlebox->text().toStdString();
+    shown.edit1 = edit1->toPlainText().toStdString();
+    shown.canonical = canonical->text().toStdString();
+    shown.ogTitle = ogTitle->text().toStdString();
+    shown.ogDescription = ogDescription->text().toStdString();
+    shown.ogImage = ogImage->text().toStdString();
+    shown.ogUrl = ogUrl->text().toStdString();
+    shown.ogSiteName = ogSiteName->text().toStdString();
+    Preview->Show(PreviewTexts::Of(shown, wizard_.activeDocument));
+}
+
 void TForm1::SpeedButton1Click() {
     if (!RequirePage()) {
         return;
@@ -730,6 +907,9 @@ HelpContext TForm1::CurrentPageHelpContext() const {
     }
     if (page == TabSheet12) {
         return HelpContext::AnalysisPage;
+    }
+    if (page == HeadTags) {
+        return HelpContext::HeadTagsPage;
     }
     return HelpContext::KeyWordsPage;
 }
@@ -843,6 +1023,7 @@ void TForm1::NoteWrittenValues() {
 
 void TForm1::ShowActiveDocument() {
     setWindowTitle(Q(StartUp::Caption(wizard_)));
+    ShowPreview();
     const std::string& name = wizard_.activeDocument;
     status_.SetPanelText(StatusPort::SparePanel, name.substr(name.find_last_of('/') + 1));
 }

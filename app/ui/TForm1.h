@@ -35,6 +35,8 @@ namespace zendal {
 class AnalysisPage;
 class CustomPage;
 class DocumentWindow;
+class HeadPreview;
+class LengthGauge;
 class SiteWindow;
 class Tpoledit;
 
@@ -103,6 +105,8 @@ class TForm1 : public QMainWindow {
     // Page 3.
     void Button32Click();  // Clipboard
     void Button34Click();  // Update
+    // Head tags page.
+    void HeadTagsClearClick();  // Clear All
     // Analysis page.
     void SpeedButton1Click();   // Examine Meta Tags Now
     void SpeedButton16Click();  // Clipboard
@@ -126,6 +130,7 @@ class TForm1 : public QMainWindow {
     void TabSheet5Enter();
     void TabSheet12Enter();
     void TabSheet13Enter();
+    void HeadTagsEnter();
 
     // Pages.
     QTabWidget* PageControl101;
@@ -134,6 +139,7 @@ class TForm1 : public QMainWindow {
     QWidget* Custom;
     QWidget* TabSheet5;
     QWidget* TabSheet12;
+    QWidget* HeadTags;  // the head tags of today's pages, with the previews
 
     // Wizard fields.
     QPlainTextEdit* edit22;  // key words
@@ -157,6 +163,30 @@ class TForm1 : public QMainWindow {
     QPlainTextEdit* TagLines;
     QCheckBox* CheckBox2;  // create backup
     QCheckBox* CheckBox4;  // remove blanks
+    // The lengths of the title and the description in a search result.
+    LengthGauge* TitleGauge;
+    LengthGauge* DescriptionGauge;
+    // The head tags of today's pages.
+    QLineEdit* charset;
+    QLineEdit* viewport;
+    QLineEdit* canonical;
+    QLineEdit* ogTitle;
+    QLineEdit* ogDescription;
+    QLineEdit* ogImage;
+    QLineEdit* ogUrl;
+    QLineEdit* ogType;
+    QLineEdit* ogSiteName;
+    QLineEdit* twitterCard;
+    QLineEdit* twitterSite;
+    QLineEdit* twitterCreator;
+    QLineEdit* twitterTitle;
+    QLineEdit* twitterDescription;
+    QLineEdit* twitterImage;
+    QCheckBox* ogTitleSameAsTitle;
+    QCheckBox* ogDescriptionSameAsDescription;
+    QCheckBox* twitterTitleSameAsTitle;
+    QCheckBox* twitterDescriptionSameAsDescription;
+    HeadPreview* Preview;
 
     QStatusBar* StatusBar1;
 
@@ -183,6 +213,9 @@ class TForm1 : public QMainWindow {
     void BuildCustomPage();
     void BuildGeneratePage();
     void BuildAnalysisPage();
+    void BuildHeadTagsPage();
+    // The previews show the values in the controls.
+    void ShowPreview();
     void BuildMenu();
     void PageEntered(int index);
     void ShowPage(QWidget* page);

@@ -46,10 +46,11 @@ class KeyboardOrderTest : public QObject {
                            "SpeedButton8", "savekeywds",   "button14",     "SpeedButton15"};
         QTest::newRow("options page")
             << form << "TabSheet2"
-            << QStringList{"Edit4",        "ComboBox1",     "ComboBox3", "ComboBox2",
-                           "ComboBox5",    "Edit6",         "Edit7",     "ComboBox4",
-                           "Edit3",        "Edit2",         "CheckBox1", "rhtmlopt",
-                           "SpeedButton7", "SpeedButton11", "SaveOpt",   "Button12"};
+            << QStringList{"Edit4",        "ComboBox1",     "ComboBox3",      "ComboBox2",
+                           "ComboBox5",    "Edit6",         "Edit7",          "ComboBox4",
+                           "Edit3",        "Edit2",         "CheckBox1",      "rhtmlopt",
+                           "SpeedButton7", "SpeedButton11", "HeadTagsButton", "SaveOpt",
+                           "Button12"};
         QTest::newRow("custom page")
             << form << "Custom" << QStringList{"CheckBox3",     "CheckBox6",     "scname",
                                                "grid1",         "SpeedButton6",  "button38",
@@ -62,6 +63,29 @@ class KeyboardOrderTest : public QObject {
             << form << "TabSheet12"
             << QStringList{"qt_tabwidget_tabbar", "SubmitReady",  "SpeedButton16",
                            "SpeedButton12",       "SpeedButton1", "mta"};
+        QTest::newRow("head tags page") << form << "HeadTags"
+                                        << QStringList{"charset",
+                                                       "viewport",
+                                                       "canonical",
+                                                       "ogTitle",
+                                                       "ogTitleSameAsTitle",
+                                                       "ogDescription",
+                                                       "ogDescriptionSameAsDescription",
+                                                       "ogImage",
+                                                       "ogUrl",
+                                                       "ogType",
+                                                       "ogSiteName",
+                                                       "twitterCard",
+                                                       "twitterSite",
+                                                       "twitterCreator",
+                                                       "twitterTitle",
+                                                       "twitterTitleSameAsTitle",
+                                                       "twitterDescription",
+                                                       "twitterDescriptionSameAsDescription",
+                                                       "twitterImage",
+                                                       "HeadTagsClear",
+                                                       "HeadTagsNext",
+                                                       "HeadTagsHelp"};
         // The rule base window opens on Update, first in its tab order.
         QTest::newRow("rule base window")
             << static_cast<QWidget*>(rules_.get()) << "poledit"

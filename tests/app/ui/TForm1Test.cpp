@@ -221,9 +221,11 @@ class TForm1Test : public QObject {
 
     void pagesHaveTheirCaptionsAndInfoPanels() {
         TForm1 form(&messages_);
-        const QStringList captions = {"1. Key Words && Desc", "2. Options", "2.a Custom Meta Tags",
-                                      "3. Generate Tags", "Optional Meta Tag Analysis"};
-        const QStringList names = {"TabSheet1", "TabSheet2", "Custom", "TabSheet5", "TabSheet12"};
+        const QStringList captions = {"1. Key Words && Desc",       "2. Options",
+                                      "2.a Custom Meta Tags",       "3. Generate Tags",
+                                      "Optional Meta Tag Analysis", "Head Tags && Previews"};
+        const QStringList names = {"TabSheet1", "TabSheet2",  "Custom",
+                                   "TabSheet5", "TabSheet12", "HeadTags"};
         QCOMPARE(form.PageControl101->count(), captions.size());
         for (int i = 0; i < captions.size(); ++i) {
             QCOMPARE(form.PageControl101->tabText(i), captions[i]);
@@ -273,6 +275,8 @@ class TForm1Test : public QObject {
             {"rhtmlopt", "Read Html", "Read HTML Properties"},
             {"SpeedButton7", "Clear All", "Clear All current values"},
             {"SpeedButton11", "Custom", "Edit"},
+            {"HeadTagsButton", "Head Tags",
+             "Edit the head tags of today's pages and see the previews"},
             {"SaveOpt", "Next", "Save Values and Continue"},
             {"Button12", "Help", "Help"},
             {"SpeedButton6", "Delete", "Delete the Active Schema"},
@@ -288,6 +292,9 @@ class TForm1Test : public QObject {
             {"SpeedButton12", "Edit Rules", "Edit the Rules Base"},
             {"SpeedButton1", "Examine Meta Tags Now", "Perform Meta Tag Analysis Now"},
             {"mta", "Help", "Help"},
+            {"HeadTagsClear", "Clear All", "Clear the head tags of this page"},
+            {"HeadTagsNext", "Next", "Save Values and Continue"},
+            {"HeadTagsHelp", "Help", "Help"},
         };
         for (const Expected& e : buttons) {
             QToolButton* button = Button(form, e.name);
@@ -365,6 +372,7 @@ class TForm1Test : public QObject {
             "&3. Generate Tags Page|Select Page Three for View/Edit",
             "-",
             "&Optional Meta Tag Analysis|Select the Optional Meta Tag Analysis Page for View/Edit",
+            "&Head Tags && Previews|Select the Head Tags and Previews Page for View/Edit",
             "T&ools",
             "&Show Active Document Name|Display Active Document Name (Document That will be "
             "updated",
@@ -456,10 +464,10 @@ class TForm1Test : public QObject {
         form.TabSheet13Enter();
         QCOMPARE(bench.Panel(StatusPort::MessagePanel), std::string("Run meta tag analysis"));
         // Next and Custom buttons and the Select menu move between the pages.
-        const std::pair<const char*, QWidget*> moves[] = {{"savekeywds", form.TabSheet2},
-                                                          {"SpeedButton11", form.Custom},
-                                                          {"SaveOpt", form.TabSheet5},
-                                                          {"SpeedButton10", form.TabSheet5}};
+        const std::pair<const char*, QWidget*> moves[] = {
+            {"savekeywds", form.TabSheet2},    {"SpeedButton11", form.Custom},
+            {"SaveOpt", form.TabSheet5},       {"SpeedButton10", form.TabSheet5},
+            {"HeadTagsButton", form.HeadTags}, {"HeadTagsNext", form.TabSheet5}};
         for (const auto& [name, page] : moves) {
             Button(form, name)->click();
             QCOMPARE(form.PageControl101->currentWidget(), page);
@@ -482,11 +490,9 @@ class TForm1Test : public QObject {
             QCOMPARE(bench.help.contexts, std::vector<int>{context});
         }
         const std::pair<QWidget*, std::pair<const char*, int>> pages[] = {
-            {form.TabSheet1, {"button14", 1}},
-            {form.TabSheet2, {"Button12", 2}},
-            {form.Custom, {"SpeedButton3", 3}},
-            {form.TabSheet5, {"Button17", 4}},
-            {form.TabSheet12, {"mta", 5}}};
+            {form.TabSheet1, {"button14", 1}},  {form.TabSheet2, {"Button12", 2}},
+            {form.Custom, {"SpeedButton3", 3}}, {form.TabSheet5, {"Button17", 4}},
+            {form.TabSheet12, {"mta", 5}},      {form.HeadTags, {"HeadTagsHelp", 6}}};
         for (const auto& [page, button] : pages) {
             form.PageControl101->setCurrentWidget(page);
             bench.help.contexts.clear();
