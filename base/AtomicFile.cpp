@@ -29,8 +29,6 @@ namespace fs = std::filesystem;
     throw EFileCreate(shown, error);
 }
 
-using Descriptor = FileDescriptor;
-
 // Writes all of bytes; false with errno set when it cannot.
 bool WriteAll(int fd, std::string_view bytes) {
     std::size_t written = 0;
@@ -75,27 +73,44 @@ AtomicFile::Identity IdentityFrom(const struct stat& st) {
     return identity;
 }
 
+// One step along a symbolic link: the path that the link at path points to, relative targets
+// taken from the link's folder. Nothing when path is no link (error 0) or its target cannot be
+// read (error says why).
+std::optional<std::string> LinkTarget(const std::string& path, int& error) {
+    error = 0;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        return std::nullopt;
+    }
+    std::vector<char> buffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+    const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+    if (n < 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    if (static_cast<std::size_t>(n) >= buffer.size()) {
+        error = ENAMETOOLONG;  // the link changed meanwhile
+        return std::nullopt;
+    }
+    const fs::path target(std::string(buffer.data(), static_cast<std::size_t>(n)));
+    return target.is_absolute() ? target.string()
+                                : (fs::path(path).parent_path() / target).string();
+}
+
 // The file that path finally names: symbolic links at its end are followed, also when the last
 // one points at a file that does not exist yet (the file to create). Throws EFileCreate.
 std::string FollowLinks(const std::string& path, const std::string& shown) {
     std::string current = path;
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat st;
-        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        int error = 0;
+        std::optional<std::string> next = LinkTarget(current, error);
+        if (error != 0) {
+            Fail(shown, error);
+        }
+        if (!next) {
             return current;
         }
-        std::vector<char> buffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) +
-                                 1);
-        const ssize_t n = ::readlink(current.c_str(), buffer.data(), buffer.size());
-        if (n < 0) {
-            Fail(shown, errno);
-        }
-        if (static_cast<std::size_t>(n) >= buffer.size()) {
-            Fail(shown, ENAMETOOLONG);  // the link changed meanwhile
-        }
-        const fs::path target(std::string(buffer.data(), static_cast<std::size_t>(n)));
-        current = target.is_absolute() ? target.string()
-                                       : (fs::path(current).parent_path() / target).string();
+        current = std::move(*next);
     }
     Fail(shown, ELOOP);
 }
@@ -200,18 +215,12 @@ std::optional<int> DescriptorNamed(const std::string& path) {
                 return std::stoi(current.substr(folder.size()));
             }
         }
-        struct stat st;
-        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        int error = 0;
+        std::optional<std::string> next = LinkTarget(current, error);
+        if (!next) {
             return std::nullopt;
         }
-        std::vector<char> buffer(PATH_MAX + 1);
-        const ssize_t n = ::readlink(current.c_str(), buffer.data(), buffer.size());
-        if (n < 0 || static_cast<std::size_t>(n) >= buffer.size()) {
-            return std::nullopt;
-        }
-        const fs::path target(std::string(buffer.data(), static_cast<std::size_t>(n)));
-        current = target.is_absolute() ? target.string()
-                                       : (fs::path(current).parent_path() / target).string();
+        current = std::move(*next);
     }
     return std::nullopt;
 }
@@ -223,7 +232,7 @@ void WriteStraight(const std::string& path, const std::string& shown, const stru
     if (S_ISDIR(st.st_mode)) {
         Fail(shown, EISDIR);
     }
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) {
         Fail(shown, errno);
     }
@@ -311,7 +320,7 @@ class PendingFile {
     // Gives the complete file the name target, in place of the file that had it.
     void RenameOver(const std::string& target) {
         // Only to put the rename on disk: a folder that may not be read is still written.
-        Descriptor directory(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        FileDescriptor directory(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (unnamed_) {
             // The file gets a hidden name for the moment of the rename.
             for (int tries = 0;; ++tries) {
@@ -346,7 +355,7 @@ class PendingFile {
             ::unlink(name.c_str());
             return reason;
         }
-        Descriptor directory(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        FileDescriptor directory(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (directory.get() >= 0) {
             ::fsync(directory.get());
         }
@@ -362,7 +371,7 @@ class PendingFile {
     std::string folder_;
     std::string prefix_;
     std::string shown_;
-    Descriptor file_;
+    FileDescriptor file_;
     bool unnamed_ = false;
     std::string temporary_;
     TemporaryFileName named_;

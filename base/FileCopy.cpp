@@ -20,8 +20,6 @@ namespace {
 
 constexpr std::size_t kBlockSize = 65536;
 
-using Descriptor = FileDescriptor;
-
 // Reads up to size bytes; 0 at the end; -1 with errno on a read error.
 ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
     ssize_t n;
@@ -45,17 +43,16 @@ struct Source {
         size = static_cast<std::uintmax_t>(st.st_size);
         mode = st.st_mode & 0777;
     }
-    // Hands every block to put; throws EFileOpen on a read error and when the bytes read are
+    // Hands every block to sink; throws EFileOpen on a read error and when the bytes read are
     // not the size the file had (it changed meanwhile).
-    template <typename Put>
-    void Pass(Put put) {
+    void Pass(const AtomicFile::Sink& sink) {
         std::array<char, kBlockSize> buffer;
         std::uintmax_t total = 0;
         for (ssize_t n; (n = ReadSome(fd.get(), buffer.data(), buffer.size())) != 0;) {
             if (n < 0) {
                 throw EFileOpen(name, errno);
             }
-            put(buffer.data(), static_cast<std::size_t>(n));
+            sink({buffer.data(), static_cast<std::size_t>(n)});
             total += static_cast<std::uintmax_t>(n);
         }
         if (total != size) {
@@ -63,7 +60,7 @@ struct Source {
         }
     }
 
-    Descriptor fd;
+    FileDescriptor fd;
     std::string name;
     std::uintmax_t size = 0;
     mode_t mode = 0;
@@ -87,8 +84,8 @@ ssize_t ReadFull(int fd, char* buffer, std::size_t size) {
 
 // Whether the first length bytes of the two files are the same.
 bool StartsAlike(const std::string& a, const std::string& b, std::uintmax_t length) {
-    Descriptor left(::open(a.c_str(), O_RDONLY | O_CLOEXEC));
-    Descriptor right(::open(b.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor left(::open(a.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor right(::open(b.c_str(), O_RDONLY | O_CLOEXEC));
     if (left.get() < 0 || right.get() < 0) {
         return false;
     }
@@ -111,9 +108,7 @@ bool StartsAlike(const std::string& a, const std::string& b, std::uintmax_t leng
 
 void FileCopy::Over(const std::string& source, const std::string& target) {
     Source in(source);
-    AtomicFile::Write(target, [&in](const AtomicFile::Sink& sink) {
-        in.Pass([&sink](const char* bytes, std::size_t size) { sink({bytes, size}); });
-    });
+    AtomicFile::Write(target, [&in](const AtomicFile::Sink& sink) { in.Pass(sink); });
     std::error_code error;
     if (std::filesystem::file_size(target, error) != in.size || error) {
         throw EFileCreate(target);
@@ -124,11 +119,7 @@ std::string FileCopy::ToFreeName(const std::string& source, const Namer& name) {
     Source in(source);
     // The copy is as private as its source (a page readable by its owner alone stays so).
     return AtomicFile::WriteToFreeName(
-        name,
-        [&in](const AtomicFile::Sink& sink) {
-            in.Pass([&sink](const char* bytes, std::size_t size) { sink({bytes, size}); });
-        },
-        in.mode);
+        name, [&in](const AtomicFile::Sink& sink) { in.Pass(sink); }, in.mode);
 }
 
 bool FileCopy::SameBytes(const std::string& a, const std::string& b) {

@@ -8,22 +8,9 @@
 #include <limits>
 
 #include "base/EFileOpen.h"
+#include "base/FileDescriptor.h"
 
 namespace zendal {
-
-namespace {
-
-// Closes the descriptor on every way out.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-};
-
-}  // namespace
 
 std::string WholeFile::Read(const std::string& path) {
     std::uintmax_t size = 0;
@@ -40,9 +27,9 @@ std::optional<std::string> WholeFile::TryRead(const std::string& path) {
 
 std::optional<std::string> WholeFile::ReadAtMost(const std::string& path, std::uintmax_t mostBytes,
                                                  std::uintmax_t& size) {
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st;
-    if (file.fd < 0 || ::fstat(file.fd, &st) != 0) {
+    if (file.get() < 0 || ::fstat(file.get(), &st) != 0) {
         throw EFileOpen(path, errno);
     }
     if (S_ISDIR(st.st_mode)) {
@@ -60,7 +47,7 @@ std::optional<std::string> WholeFile::ReadAtMost(const std::string& path, std::u
         if (used == bytes.size()) {
             bytes.resize(bytes.size() * 2);
         }
-        const ssize_t n = ::read(file.fd, bytes.data() + used, bytes.size() - used);
+        const ssize_t n = ::read(file.get(), bytes.data() + used, bytes.size() - used);
         if (n < 0 && errno == EINTR) {
             continue;
         }

@@ -13,6 +13,7 @@
 
 #include "PageHost.h"
 #include "base/FileHost.h"
+#include "base/SilentStatus.h"
 #include "base/Wizard.h"
 #include "head/HeadBlock.h"
 #include "head/ReadCommands.h"
@@ -26,14 +27,6 @@ class SilentMessages : public MessagePort {
     void Show(Box, Outcome, const std::string& text) override { last = text; }
     bool AskYesNo(const std::string&) override { return true; }
     std::string last;
-};
-
-class SilentStatus : public StatusPort {
-  public:
-    void SetPanelText(Panel, const std::string&) override {}
-    std::string PanelText(Panel) const override { return {}; }
-    void ProcessMessages() override {}
-    void SetBusyCursor(bool) override {}
 };
 
 // About a kilobyte of what generated pages put into their heads: several tags on one line,

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/MessagePort.h"
-#include "base/StatusPort.h"
+#include "base/SilentStatus.h"
 
 // Ports that show nothing, for running commands in a benchmark.
 class NullMessages : public zendal::MessagePort {
@@ -12,10 +12,4 @@ class NullMessages : public zendal::MessagePort {
     bool AskYesNo(const std::string&) override { return true; }
 };
 
-class NullStatus : public zendal::StatusPort {
-  public:
-    void SetPanelText(Panel, const std::string&) override {}
-    std::string PanelText(Panel) const override { return {}; }
-    void ProcessMessages() override {}
-    void SetBusyCursor(bool) override {}
-};
+using NullStatus = zendal::SilentStatus;

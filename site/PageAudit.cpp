@@ -7,7 +7,7 @@
 #include "head/ReadCommands.h"
 #include "site/PageReading.h"
 #include "site/RecordedMessages.h"
-#include "site/SilentStatus.h"
+#include "base/SilentStatus.h"
 
 namespace zendal {
 

@@ -6,7 +6,8 @@
 
 namespace zendal {
 
-// A status bar that nobody sees: the reads of the site audit run on many threads at once.
+// A status bar that nobody sees: for reads that run where no window is (the site audit's
+// threads, benchmarks, fuzzing).
 class SilentStatus : public StatusPort {
   public:
     void SetPanelText(Panel, const std::string&) override {}
